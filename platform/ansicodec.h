@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+namespace platform {
+
+// Text to and from a Windows "ANSI" code page (1252, 932, 936, 950 and the other ones that have
+// a name). An unknown code page works as 1252. Characters the page lacks are written as "?".
+class AnsiCodec {
+public:
+    explicit AnsiCodec(int codePage);
+    // The codec of the current machine's ANSI code page.
+    static AnsiCodec system();
+
+    int codePage() const { return codePage_; }
+    QString decode(QByteArrayView bytes) const;
+    QByteArray encode(QStringView text) const;
+
+private:
+    int codePage_;
+    QByteArray name_;  // of the converter
+};
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QChar>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <optional>
+
+namespace platform {
+
+// Drive letters over host folders. The programs keep Windows paths ("E:\Music\a.mp3") as text;
+// only here do they become host paths, when a file is touched.
+class DriveMap {
+public:
+    void map(QChar letter, const QString& hostFolder);
+    QList<QChar> letters() const;            // upper case, A to Z order
+    QString hostFolder(QChar letter) const;  // empty when unmapped
+
+    // The host path of a drive-letter path: components match case-insensitively (an exact
+    // match first, then a unique case-insensitive one), "/" counts as "\", "." and ".." fold
+    // without climbing above the root, and the result must stay inside the drive's folder.
+    // Components that do not exist yet are kept as written (a file about to be created).
+    // Relative, UNC and unmapped paths do not resolve.
+    std::optional<QString> toHost(const QString& winPath) const;
+    // The drive-letter path of a host path inside a mapped drive's folder (the closest one when
+    // folders nest), its names as windowsName lists them; nothing outside every drive.
+    std::optional<QString> toWindows(const QString& hostPath) const;
+
+private:
+    QMap<QChar, QString> folders_;
+};
+
+// The Windows name under which a host file name is listed: characters that a Windows name
+// cannot hold (\ / : * ? " < > |, control characters, bytes that are not UTF-8) become "?".
+QString windowsName(const QByteArray& hostName);
+
+}  // namespace platform

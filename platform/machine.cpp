@@ -1,0 +1,170 @@
+#include "platform/machine.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTimeZone>
+#include <QVersionNumber>
+#include <optional>
+
+#include "platform/userlocale.h"
+
+namespace platform {
+
+namespace {
+
+const QString kSystem = QStringLiteral("System");
+const QString kDrives = QStringLiteral("Drives");
+
+// The [System] values of a machine that says nothing: NT 5.1 in the host's locale and zone.
+IniFile defaults() {
+    const WindowsLocale locale = defaultWindowsLocale(QLocale::system());
+    const int offset = QTimeZone::systemTimeZone().standardTimeOffset(QDateTime::currentDateTime());
+    IniFile ini;
+    ini.setValue(kSystem, QStringLiteral("Platform"), QStringLiteral("NT"));
+    ini.setValue(kSystem, QStringLiteral("Version"), QStringLiteral("5.1"));
+    for (const char* key : {"UserLanguage", "UserLocale", "SystemLocale"}) {
+        ini.setValue(kSystem, QString::fromLatin1(key), QString::number(locale.localeId));
+    }
+    ini.setValue(kSystem, QStringLiteral("AnsiCodePage"), QString::number(locale.ansiCodePage));
+    // Windows counts the bias from local time to UTC.
+    ini.setValue(kSystem, QStringLiteral("TimeZoneBias"), QString::number(-offset / 60));
+    return ini;
+}
+
+QString machineFolder() {
+    const QString named = qEnvironmentVariable("TUNEWRIGHT_MACHINE");
+    if (!named.isEmpty()) {
+        return named;
+    }
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                           QStringLiteral("/tunewright/machine");
+    const QString ini = folder + QStringLiteral("/machine.ini");
+    if (!QFileInfo::exists(ini) && QDir().mkpath(folder)) {
+        defaults().save(ini);
+    }
+    return folder;
+}
+
+struct CurrentMachine {
+    std::optional<Machine> machine;
+    bool stale = true;
+};
+
+CurrentMachine& currentMachine() {
+    static CurrentMachine current;
+    return current;
+}
+
+}  // namespace
+
+const Machine& Machine::current() {
+    CurrentMachine& current = currentMachine();
+    if (current.stale) {
+        // Assigned in place, so references handed out earlier see the new machine.
+        Machine fresh(machineFolder());
+        if (current.machine) {
+            *current.machine = std::move(fresh);
+        } else {
+            current.machine.emplace(std::move(fresh));
+        }
+        current.stale = false;
+    }
+    return *current.machine;
+}
+
+void Machine::reload() {
+    currentMachine().stale = true;
+}
+
+Machine::Machine(const QString& folder) : Machine(folder, MountTable::system()) {}
+
+Machine::Machine(const QString& folder, const MountTable& mounts)
+    : folder_(folder),
+      ini_(IniFile::load(QDir(folder).filePath(QStringLiteral("machine.ini")))),
+      mounts_(mounts) {
+    for (const auto& [key, fallback] : defaults().entries(kSystem)) {
+        if (ini_.value(kSystem, key).isEmpty()) {
+            ini_.setValue(kSystem, key, fallback);
+        }
+    }
+    if (!ini_.hasSection(kDrives)) {
+        drives_.map(u'C', QDir::homePath());
+        QChar letter = u'D';
+        for (const QString& point : mounts_.removableMountPoints()) {
+            if (letter > u'Z') {
+                break;
+            }
+            drives_.map(letter, point);
+            letter = QChar(letter.unicode() + 1);
+        }
+        return;
+    }
+    for (const auto& [key, hostFolder] : ini_.entries(kDrives)) {
+        const QChar letter = key.size() == 1 ? key[0].toUpper() : QChar();
+        if (letter >= u'A' && letter <= u'Z' && !hostFolder.isEmpty()) {
+            drives_.map(letter, QDir(folder_).absoluteFilePath(hostFolder));
+        }
+    }
+}
+
+QString Machine::value(const QString& section, const QString& key, const QString& fallback) const {
+    return ini_.value(section, key, fallback);
+}
+
+int Machine::number(const QString& key) const {
+    bool ok = false;
+    const int n = ini_.value(kSystem, key).toInt(&ok);
+    return ok ? n : defaults().value(kSystem, key).toInt();
+}
+
+bool Machine::isNT() const {
+    return ini_.value(kSystem, QStringLiteral("Platform")).compare(u"9x", Qt::CaseInsensitive) != 0;
+}
+
+QVersionNumber Machine::version() const {
+    const QString key = QStringLiteral("Version");
+    const QVersionNumber version = QVersionNumber::fromString(ini_.value(kSystem, key));
+    return version.isNull() ? QVersionNumber::fromString(defaults().value(kSystem, key)) : version;
+}
+
+int Machine::versionMajor() const {
+    return version().majorVersion();
+}
+int Machine::versionMinor() const {
+    return version().minorVersion();
+}
+
+int Machine::userLanguageId() const {
+    return number(QStringLiteral("UserLanguage"));
+}
+int Machine::userLocaleId() const {
+    return number(QStringLiteral("UserLocale"));
+}
+int Machine::systemLocaleId() const {
+    return number(QStringLiteral("SystemLocale"));
+}
+int Machine::ansiCodePage() const {
+    return number(QStringLiteral("AnsiCodePage"));
+}
+int Machine::timeZoneBias() const {
+    return number(QStringLiteral("TimeZoneBias"));
+}
+
+VolumeInfo Machine::volume(QChar letter) const {
+    const QString given = ini_.value(QStringLiteral("Volumes"), QString(letter.toUpper()));
+    if (!given.isEmpty()) {
+        const qsizetype blank = given.indexOf(u' ');
+        return {MountTable::serialFromUuid(given.first(blank < 0 ? given.size() : blank)),
+                blank < 0 ? QString() : given.sliced(blank + 1)};
+    }
+    const QString hostFolder = drives_.hostFolder(letter);
+    if (hostFolder.isEmpty()) {
+        return {};
+    }
+    const QString canonical = QFileInfo(hostFolder).canonicalFilePath();
+    return mounts_.volumeAt(canonical.isEmpty() ? hostFolder : canonical).value_or(VolumeInfo{});
+}
+
+}  // namespace platform

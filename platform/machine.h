@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QVersionNumber>
+
+#include "platform/drivemap.h"
+#include "platform/inifile.h"
+#include "platform/mounttable.h"
+#include "platform/volumeinfo.h"
+
+namespace platform {
+
+// The picture of "the Windows machine" that the programs run on, read from the machine folder:
+// $TUNEWRIGHT_MACHINE, else $XDG_DATA_HOME/tunewright/machine (made with defaults on first use).
+class Machine {
+public:
+    // The machine of this process, loaded on first use. The reference stays valid across
+    // reload().
+    static const Machine& current();
+    // Makes the next current() read the machine folder again (after a test changed it or the
+    // environment).
+    static void reload();
+
+    explicit Machine(const QString& folder);
+    // A machine whose drives default to the given host mounts when machine.ini has no [Drives].
+    Machine(const QString& folder, const MountTable& mounts);
+
+    QString folder() const { return folder_; }
+    // A value of machine.ini; sections and keys compare without regard to case.
+    QString value(const QString& section, const QString& key, const QString& fallback = {}) const;
+
+    bool isNT() const;         // [System] Platform: NT (default) or 9x
+    int versionMajor() const;  // [System] Version: "5.1" by default
+    int versionMinor() const;
+    int userLanguageId() const;  // [System] UserLanguage, a Windows language id (1033, 1041...)
+    int userLocaleId() const;    // [System] UserLocale
+    int systemLocaleId() const;  // [System] SystemLocale
+    int ansiCodePage() const;    // [System] AnsiCodePage (1252, 932, 936, 950)
+    int timeZoneBias() const;    // [System] TimeZoneBias, minutes
+
+    // [Drives] (a relative folder counts from the machine folder); without that section C: is
+    // the home folder and D: onwards the removable volumes, in mount order.
+    const DriveMap& drives() const { return drives_; }
+    // The volume of a drive: [Volumes] where given ("ABCD-1234 LABEL"), else that of the volume
+    // mounted at the drive's folder, else serial 0 and no label.
+    VolumeInfo volume(QChar letter) const;
+
+private:
+    int number(const QString& key) const;
+    QVersionNumber version() const;
+
+    QString folder_;
+    IniFile ini_;  // [System] completed with this host's defaults
+    MountTable mounts_;
+    DriveMap drives_;
+};
+
+}  // namespace platform

@@ -1,0 +1,9 @@
+#include "platform/messagepump.h"
+
+#include <QCoreApplication>
+
+namespace platform {
+
+void pumpMessages() { QCoreApplication::processEvents(); }
+
+}  // namespace platform

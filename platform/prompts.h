@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// The questions and messages a program puts to the user. The windows call them through this
+// interface, so that tests can answer from a script while everything else stays real.
+class Prompts {
+public:
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+    enum class Icon { None, Critical, Question, Exclamation, Information };
+    enum class Button { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+
+    virtual ~Prompts() = default;
+    virtual Button message(const QString& text, const QString& title, Buttons buttons,
+                           Icon icon) = 0;
+};
+
+// The prompts in force.
+Prompts& prompts();
+// Installs the prompts to use from now on (the program its Qt ones, a test its script).
+void setPrompts(Prompts* replacement);
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+#include <memory>
+#include <optional>
+
+// File services on drive-letter paths.
+namespace platform::files {
+
+// The host path of a drive-letter path on the current machine's drive map.
+std::optional<QString> hostPath(const QString& winPath);
+
+// A plain look-up: a file (not a folder) that is there and neither hidden nor system.
+bool exists(const QString& winPath);
+// The file's length in bytes; nothing when it is not there.
+std::optional<qint64> size(const QString& winPath);
+// The file opened for reading; nothing when it cannot be.
+std::unique_ptr<QFile> openRead(const QString& winPath);
+
+// Windows file attributes kept on the host: FAT attributes on FAT volumes, elsewhere the
+// extended attribute "user.tunewright.attrib" (a decimal number). A file without write bits is
+// read-only too.
+enum Attribute : unsigned { ReadOnly = 0x01, Hidden = 0x02, System = 0x04, Archive = 0x20 };
+// 0 when the file is not there.
+unsigned attributes(const QString& hostPath);
+// Read-only goes to the write bits; false when the file system refused.
+bool setAttributes(const QString& hostPath, unsigned attributes);
+
+}  // namespace platform::files

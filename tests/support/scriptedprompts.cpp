@@ -1,0 +1,34 @@
+#include "tests/support/scriptedprompts.h"
+
+ScriptedPrompts::ScriptedPrompts() { platform::setPrompts(this); }
+
+ScriptedPrompts::~ScriptedPrompts() { platform::setPrompts(nullptr); }
+
+QStringList ScriptedPrompts::texts() const {
+    QStringList result;
+    for (const Asked& a : asked_) {
+        result.append(a.text);
+    }
+    return result;
+}
+
+namespace {
+platform::Prompts::Button firstButton(platform::Prompts::Buttons buttons) {
+    using B = platform::Prompts::Buttons;
+    switch (buttons) {
+        case B::Ok:
+        case B::OkCancel: return platform::Prompts::Button::Ok;
+        case B::YesNo:
+        case B::YesNoCancel: return platform::Prompts::Button::Yes;
+        case B::RetryCancel: return platform::Prompts::Button::Retry;
+        case B::AbortRetryIgnore: return platform::Prompts::Button::Abort;
+    }
+    return platform::Prompts::Button::Ok;
+}
+}  // namespace
+
+platform::Prompts::Button ScriptedPrompts::message(const QString& text, const QString& title,
+                                                   Buttons buttons, Icon icon) {
+    asked_.append({text, title, buttons, icon});
+    return answers_.isEmpty() ? firstButton(buttons) : answers_.takeFirst();
+}

@@ -1,0 +1,40 @@
+#include <QHBoxLayout>
+
+#include "platform/messagepump.h"
+#include "tunewright/library/dlgtitle.h"
+#include "tunewright/library/frmmain.h"
+
+namespace {
+
+// The fields the find can search, in the order the first criteria box lists them.
+const QStringList FindFields = {"FileName", "Title", "Artist", "Album", "Comment", "Genre"};
+constexpr int SplashPumps = 20000;
+
+}  // namespace
+
+void frmMain::Form_Load() {
+    hide();
+    if (!splash_) {
+        splash_ = std::make_unique<dlgTitle>(this);
+    }
+    centreOnScreen(splash_.get());
+    splash_->show();
+    for (int i = 0; i < SplashPumps; ++i) {
+        platform::pumpMessages();
+    }
+    Frame4->Combo2.at(0)->addItems(FindFields);
+    centreOnScreen(this);
+    splash_->close();
+    show();
+    placeToolbarsInCoolBar();
+}
+
+void frmMain::placeToolbarsInCoolBar() {
+    const QList<QToolBar*> toolbars = {Toolbar1, Toolbar2};
+    const QList<QFrame*> bands = CoolBar1->findChildren<QFrame*>(Qt::FindDirectChildrenOnly);
+    for (int i = 0; i < toolbars.size(); ++i) {
+        auto* row = qobject_cast<QHBoxLayout*>(bands.at(i)->layout());
+        row->insertWidget(0, toolbars.at(i));
+        toolbars.at(i)->show();
+    }
+}

@@ -1,0 +1,43 @@
+#include "tunewright/library/playtimepass.h"
+
+#include <QPointer>
+
+#include "platform/messagepump.h"
+#include "platform/mpegfacts.h"
+#include "platform/winfiles.h"
+#include "tunewright/library/listtexts.h"
+#include "tunewright/library/rowkey.h"
+
+namespace {
+
+constexpr int TimeItem = 2;
+
+std::optional<double> playLength(const QString& winPath) {
+    const auto host = platform::files::hostPath(winPath);
+    if (!host) {
+        return std::nullopt;
+    }
+    const auto facts = platform::readMpegFacts(*host);
+    if (!facts) {
+        return std::nullopt;
+    }
+    return facts->lengthSeconds;
+}
+
+}  // namespace
+
+std::optional<QString> TimeListRows(ListRowModel& list) {
+    const QPointer<ListRowModel> guard(&list);
+    const quint64 generation = list.generation();
+    double total = 0;
+    for (int row = 0; row < list.count(); ++row) {
+        const auto length = playLength(PathFromRowKey(list.key(row)));
+        list.setSubItem(row, TimeItem, length ? PlayTimeText(*length) : QString());
+        total += length.value_or(0);
+        platform::pumpMessages();
+        if (!guard || list.generation() != generation) {
+            return std::nullopt;
+        }
+    }
+    return TotalPlayTimeText(list.count(), total);
+}

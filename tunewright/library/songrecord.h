@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// One collected song. The truth values are 16-bit with true as -1, as the find and the play
+// list store them.
+struct SongRecord {
+    QString Folder;  // with or without a trailing backslash, as the filler got it
+    QString FileName;  // empty: the record is unused
+    QString Title;
+    QString Artist;
+    QString Album;
+    QString Genre;
+    qint16 Matched = 0;
+    qint16 Removed = 0;
+
+    bool isUsed() const { return !FileName.isEmpty(); }
+    // Folder, a backslash and FileName, with doubled backslashes made single ("C:\" + "a.mp3").
+    QString fullPath() const;
+};

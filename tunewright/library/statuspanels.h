@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QLabel>
+#include <QStatusBar>
+#include <array>
+
+// The main window's status bar: four text panels, numbered 1 to 4. Panel 1 takes the free width.
+class StatusPanels : public QStatusBar {
+    Q_OBJECT
+public:
+    explicit StatusPanels(QWidget* parent);
+
+    QString text(int panel) const { return panel_(panel)->text(); }
+    void setText(int panel, const QString& text) { panel_(panel)->setText(text); }
+    int panelWidth(int panel) const { return panel_(panel)->width(); }
+    void setPanelWidth(int panel, int width) { panel_(panel)->setFixedWidth(width); }
+
+private:
+    QLabel* panel_(int panel) const { return panels_.at(panel - 1); }
+    std::array<QLabel*, 4> panels_{};
+};

@@ -1,9 +1,13 @@
 #include "platform/drivemap.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <limits.h>
 #include <stdlib.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -82,7 +86,7 @@ QList<QByteArray> hostEntries(const QString& folder) {
 
 enum class Match { Found, Missing, Ambiguous };
 
-// Whether a host path names an entry (a dangling symbolic link included): one lstat.
+// Whether a host path names an entry (a dangling symbolic link included).
 bool entryExists(const QString& path) {
     struct stat status {};
     return lstat(QFile::encodeName(path).constData(), &status) == 0;
@@ -91,16 +95,57 @@ bool entryExists(const QString& path) {
 // The host path with every symbolic link resolved; empty when some part is missing.
 QString resolvedPath(const QString& path) {
     char resolved[PATH_MAX];
-    if (realpath(QFile::encodeName(path).constData(), resolved) == nullptr) {
-        return {};
-    }
-    return QFile::decodeName(resolved);
+    return realpath(QFile::encodeName(path).constData(), resolved) ? QFile::decodeName(resolved)
+                                                                   : QString();
 }
 
-bool isFolder(const QString& path) {
-    struct stat status {};
-    return stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode);
+bool isInside(const QString& path, const QString& folder) {
+    return path == folder || path.startsWith(folder.endsWith(u'/') ? folder : folder + u'/');
 }
+
+// A drive's folder, held open while one path is resolved below it.
+class DriveFolder {
+public:
+    explicit DriveFolder(const QString& root)
+        : root_(root),
+          fd_(open(QFile::encodeName(root).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
+    ~DriveFolder() {
+        if (fd_ >= 0) {
+            close(fd_);
+        }
+    }
+    DriveFolder(const DriveFolder&) = delete;
+    DriveFolder& operator=(const DriveFolder&) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+
+    enum class Reach { Inside, Missing, Outside };
+    // Follows the relative path with every symbolic link resolved. A dangling link counts as
+    // leading out.
+    Reach reach(const QString& relative) const {
+        // The kernel walks the path in one call and refuses to leave the folder; it also
+        // refuses absolute links, which may still point inside and are checked by name.
+        open_how how{};
+        how.flags = O_PATH | O_CLOEXEC;
+        how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+        const QByteArray name = QFile::encodeName(relative.isEmpty() ? QStringLiteral(".") : relative);
+        const long fd = syscall(SYS_openat2, fd_, name.constData(), &how, sizeof how);
+        if (fd >= 0) {
+            close(int(fd));
+            return Reach::Inside;
+        }
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return Reach::Missing;
+        }
+        const QString resolved = resolvedPath(root_ + u'/' + relative);
+        return !resolved.isEmpty() && isInside(resolved, resolvedPath(root_)) ? Reach::Inside
+                                                                             : Reach::Outside;
+    }
+
+private:
+    QString root_;
+    int fd_;
+};
 
 // The host entry of folder that a Windows component names: the exact name first, then the only
 // one that differs in case alone.
@@ -120,33 +165,29 @@ Match matchComponent(const QString& folder, const QString& component, QString& h
     return candidates == 0 ? Match::Missing : (candidates == 1 ? Match::Found : Match::Ambiguous);
 }
 
-bool isInside(const QString& path, const QString& folder) {
-    return path == folder || path.startsWith(folder.endsWith(u'/') ? folder : folder + u'/');
-}
-
-// Matches the components one by one below root. Returns the host path (components that do not
-// exist kept as written) and, in existing, the deepest part that exists; nothing when a
-// component is ambiguous.
-std::optional<QString> walkComponents(const QString& root, const QStringList& components,
-                                      QString& existing) {
-    existing = root;
-    QString path = root;
+// Matches the components one by one below root. Returns the path below root (components that
+// do not exist kept as written) and, in existing, the deepest part of it that exists; nothing
+// when a component is ambiguous.
+std::optional<QStringList> walkComponents(const QString& root, const QStringList& components,
+                                          QStringList& existing) {
+    QStringList names;
     bool found = true;
     for (const QString& c : components) {
         QString hostName = c;
         if (found) {
-            const Match match = matchComponent(path, c, hostName);
+            const Match match =
+                matchComponent(names.isEmpty() ? root : root + u'/' + names.join(u'/'), c, hostName);
             if (match == Match::Ambiguous) {
                 return std::nullopt;
             }
             found = match == Match::Found;
         }
-        path += u'/' + hostName;
+        names.append(hostName);
         if (found) {
-            existing = path;
+            existing = names;
         }
     }
-    return path;
+    return names;
 }
 
 }  // namespace
@@ -170,8 +211,8 @@ std::optional<QString> DriveMap::toHost(const QString& winPath) const {
         return std::nullopt;
     }
     const QString root = hostFolder(winPath[0]);
-    const QString canonicalRoot = root.isEmpty() ? QString() : resolvedPath(root);
-    if (canonicalRoot.isEmpty() || !isFolder(canonicalRoot)) {
+    const DriveFolder folder(root);
+    if (root.isEmpty() || !folder.isOpen()) {
         return std::nullopt;
     }
 
@@ -190,22 +231,21 @@ std::optional<QString> DriveMap::toHost(const QString& winPath) const {
     }
 
     // Most paths are written as they stand on the disk: one look-up settles them. Others are
-    // matched component by component.
-    QString existing = components.isEmpty() ? root : root + u'/' + components.join(u'/');
-    std::optional<QString> path = existing;
-    if (!entryExists(existing)) {
-        path = walkComponents(root, components, existing);
-        if (!path) {
-            return std::nullopt;
-        }
+    // matched component by component, and the part of them that exists must stay inside.
+    const auto hostPath = [&root](const QStringList& names) {
+        return QDir::cleanPath(root + u'/' + names.join(u'/'));
+    };
+    switch (folder.reach(components.join(u'/'))) {
+        case DriveFolder::Reach::Inside: return hostPath(components);
+        case DriveFolder::Reach::Outside: return std::nullopt;
+        case DriveFolder::Reach::Missing: break;
     }
-
-    // A symbolic link must not lead out of the drive's folder.
-    const QString resolved = resolvedPath(existing);
-    if (resolved.isEmpty() || !isInside(resolved, canonicalRoot)) {
+    QStringList existing;
+    const std::optional<QStringList> names = walkComponents(root, components, existing);
+    if (!names || folder.reach(existing.join(u'/')) != DriveFolder::Reach::Inside) {
         return std::nullopt;
     }
-    return QDir::cleanPath(*path);
+    return hostPath(*names);
 }
 
 std::optional<QString> DriveMap::toWindows(const QString& hostPath) const {

@@ -39,7 +39,9 @@ int main(int argc, char** argv) {
     SongListView list(QStringLiteral("ListView2"), {"#", "File Name", "Time"}, &window);
     QStringList hostPaths;
     // Songs as they come: tagged, CBR and VBR, about 170 KB each.
-    const Mp3Builder cbr = Mp3Builder().frames(400).id3v2Frame("TIT2", Mp3Builder::textFrameBody("A title"))
+    const Mp3Builder cbr = Mp3Builder()
+                               .frames(400)
+                               .id3v2Frame("TIT2", Mp3Builder::textFrameBody("A title"))
                                .id3v1("Title", "Artist", "Album", "2001", "", 1, 17);
     const Mp3Builder vbr = Mp3Builder().vbr({96, 128, 192}).frames(400);
     for (int i = 0; i < files; ++i) {

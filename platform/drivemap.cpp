@@ -3,11 +3,12 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
-#include <stdlib.h>
 #include <linux/openat2.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <cstdint>
 
 #include <QDir>
 #include <QFile>
@@ -99,6 +100,14 @@ QString resolvedPath(const QString& path) {
                                                                    : QString();
 }
 
+void keepOrClose(int fd, int* opened) {
+    if (opened) {
+        *opened = fd;
+    } else {
+        close(fd);
+    }
+}
+
 bool isInside(const QString& path, const QString& folder) {
     return path == folder || path.startsWith(folder.endsWith(u'/') ? folder : folder + u'/');
 }
@@ -120,26 +129,34 @@ public:
     bool isOpen() const { return fd_ >= 0; }
 
     enum class Reach { Inside, Missing, Outside };
-    // Follows the relative path with every symbolic link resolved. A dangling link counts as
+    // Follows the relative path with every symbolic link resolved; when it stays inside and
+    // opened is given, the path is opened there with the flags. A dangling link counts as
     // leading out.
-    Reach reach(const QString& relative) const {
+    Reach reach(const QString& relative, int flags = O_PATH, int* opened = nullptr) const {
         // The kernel walks the path in one call and refuses to leave the folder; it also
         // refuses absolute links, which may still point inside and are checked by name.
         open_how how{};
-        how.flags = O_PATH | O_CLOEXEC;
+        how.flags = std::uint64_t(flags | O_CLOEXEC);
         how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
-        const QByteArray name = QFile::encodeName(relative.isEmpty() ? QStringLiteral(".") : relative);
-        const long fd = syscall(SYS_openat2, fd_, name.constData(), &how, sizeof how);
+        const QByteArray name =
+            QFile::encodeName(relative.isEmpty() ? QStringLiteral(".") : relative);
+        const int fd = int(syscall(SYS_openat2, fd_, name.constData(), &how, sizeof how));
         if (fd >= 0) {
-            close(int(fd));
+            keepOrClose(fd, opened);
             return Reach::Inside;
         }
         if (errno == ENOENT || errno == ENOTDIR) {
             return Reach::Missing;
         }
-        const QString resolved = resolvedPath(root_ + u'/' + relative);
-        return !resolved.isEmpty() && isInside(resolved, resolvedPath(root_)) ? Reach::Inside
-                                                                             : Reach::Outside;
+        const QString path = root_ + u'/' + relative;
+        const QString resolved = resolvedPath(path);
+        if (resolved.isEmpty() || !isInside(resolved, resolvedPath(root_))) {
+            return Reach::Outside;
+        }
+        if (opened) {
+            *opened = open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+        }
+        return Reach::Inside;
     }
 
 private:
@@ -175,8 +192,8 @@ std::optional<QStringList> walkComponents(const QString& root, const QStringList
     for (const QString& c : components) {
         QString hostName = c;
         if (found) {
-            const Match match =
-                matchComponent(names.isEmpty() ? root : root + u'/' + names.join(u'/'), c, hostName);
+            const Match match = matchComponent(
+                names.isEmpty() ? root : root + u'/' + names.join(u'/'), c, hostName);
             if (match == Match::Ambiguous) {
                 return std::nullopt;
             }
@@ -205,6 +222,22 @@ QString DriveMap::hostFolder(QChar letter) const {
 }
 
 std::optional<QString> DriveMap::toHost(const QString& winPath) const {
+    return resolve(winPath, O_PATH, nullptr);
+}
+
+int DriveMap::openRead(const QString& winPath) const {
+    int fd = -1;
+    // Non-blocking, so a named pipe cannot hold the open up; it is refused below.
+    resolve(winPath, O_RDONLY | O_NONBLOCK, &fd);
+    struct stat status {};
+    if (fd >= 0 && (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))) {
+        close(fd);
+        fd = -1;
+    }
+    return fd;
+}
+
+std::optional<QString> DriveMap::resolve(const QString& winPath, int flags, int* opened) const {
     const char16_t letter = winPath.isEmpty() ? 0 : winPath[0].toUpper().unicode();
     if (winPath.size() < 3 || letter < u'A' || letter > u'Z' || winPath[1] != u':' ||
         !isSeparator(winPath[2])) {
@@ -235,15 +268,21 @@ std::optional<QString> DriveMap::toHost(const QString& winPath) const {
     const auto hostPath = [&root](const QStringList& names) {
         return QDir::cleanPath(root + u'/' + names.join(u'/'));
     };
-    switch (folder.reach(components.join(u'/'))) {
-        case DriveFolder::Reach::Inside: return hostPath(components);
-        case DriveFolder::Reach::Outside: return std::nullopt;
-        case DriveFolder::Reach::Missing: break;
+    switch (folder.reach(components.join(u'/'), flags, opened)) {
+        case DriveFolder::Reach::Inside:
+            return hostPath(components);
+        case DriveFolder::Reach::Outside:
+            return std::nullopt;
+        case DriveFolder::Reach::Missing:
+            break;
     }
     QStringList existing;
     const std::optional<QStringList> names = walkComponents(root, components, existing);
     if (!names || folder.reach(existing.join(u'/')) != DriveFolder::Reach::Inside) {
         return std::nullopt;
+    }
+    if (opened && existing == *names) {
+        folder.reach(names->join(u'/'), flags, opened);
     }
     return hostPath(*names);
 }

@@ -23,11 +23,17 @@ public:
     // Components that do not exist yet are kept as written (a file about to be created).
     // Relative, UNC and unmapped paths do not resolve.
     std::optional<QString> toHost(const QString& winPath) const;
+    // The file opened read-only in the same walk that resolves its path, so nothing can be
+    // swapped in between; -1 when the path does not resolve to a file that can be opened.
+    int openRead(const QString& winPath) const;
     // The drive-letter path of a host path inside a mapped drive's folder (the closest one when
     // folders nest), its names as windowsName lists them; nothing outside every drive.
     std::optional<QString> toWindows(const QString& hostPath) const;
 
 private:
+    // Resolves the path; with opened given, also opens it with the flags (-1 when it can't be).
+    std::optional<QString> resolve(const QString& winPath, int flags, int* opened) const;
+
     QMap<QChar, QString> folders_;
 };
 

@@ -4,6 +4,8 @@
 
 namespace platform {
 
-void pumpMessages() { QCoreApplication::processEvents(); }
+void pumpMessages() {
+    QCoreApplication::processEvents();
+}
 
 }  // namespace platform

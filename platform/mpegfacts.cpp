@@ -1,8 +1,6 @@
 #include "platform/mpegfacts.h"
 
-#include <fcntl.h>
 #include <mpg123.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -158,24 +156,16 @@ std::optional<MpegFacts> readStream(mpg123_handle* handle, BlockReader& reader) 
 
 }  // namespace
 
-std::optional<MpegFacts> readMpegFacts(const QString& hostPath) {
+std::optional<MpegFacts> readMpegFacts(const QFile& file) {
     mpg123_handle* handle = threadHandle();
-    if (handle == nullptr) {
-        return std::nullopt;
-    }
     BlockReader reader;
-    reader.fd = open(QFile::encodeName(hostPath).constData(), O_RDONLY | O_CLOEXEC);
-    if (reader.fd < 0) {
+    reader.fd = file.handle();
+    reader.size = file.size();
+    if (handle == nullptr || reader.fd < 0) {
         return std::nullopt;
     }
-    std::optional<MpegFacts> facts;
-    struct stat status {};
-    if (fstat(reader.fd, &status) == 0) {
-        reader.size = status.st_size;
-        facts = readStream(handle, reader);
-    }
+    std::optional<MpegFacts> facts = readStream(handle, reader);
     mpg123_close(handle);
-    close(reader.fd);
     return facts;
 }
 

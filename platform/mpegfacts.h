@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QFile>
 #include <optional>
 
 namespace platform {
@@ -18,7 +18,8 @@ struct MpegFacts {
     bool crc = false;    // frames carry a checksum
 };
 
-// Nothing when the file cannot be opened or holds no MPEG audio frame.
-std::optional<MpegFacts> readMpegFacts(const QString& hostPath);
+// The facts of a file open for reading; nothing when it holds no MPEG audio frame. The file's
+// position is left where it was.
+std::optional<MpegFacts> readMpegFacts(const QFile& file);
 
 }  // namespace platform

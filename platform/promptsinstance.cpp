@@ -17,6 +17,8 @@ Prompts& prompts() {
     return *installed;
 }
 
-void setPrompts(Prompts* replacement) { installed = replacement; }
+void setPrompts(Prompts* replacement) {
+    installed = replacement;
+}
 
 }  // namespace platform

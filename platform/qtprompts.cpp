@@ -9,12 +9,16 @@ namespace {
 
 QMessageBox::StandardButtons standardButtons(Prompts::Buttons buttons) {
     switch (buttons) {
-        case Prompts::Buttons::Ok: return QMessageBox::Ok;
-        case Prompts::Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-        case Prompts::Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+        case Prompts::Buttons::Ok:
+            return QMessageBox::Ok;
+        case Prompts::Buttons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case Prompts::Buttons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
         case Prompts::Buttons::YesNoCancel:
             return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-        case Prompts::Buttons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+        case Prompts::Buttons::RetryCancel:
+            return QMessageBox::Retry | QMessageBox::Cancel;
         case Prompts::Buttons::AbortRetryIgnore:
             return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
     }
@@ -23,24 +27,36 @@ QMessageBox::StandardButtons standardButtons(Prompts::Buttons buttons) {
 
 QMessageBox::Icon boxIcon(Prompts::Icon icon) {
     switch (icon) {
-        case Prompts::Icon::None: return QMessageBox::NoIcon;
-        case Prompts::Icon::Critical: return QMessageBox::Critical;
-        case Prompts::Icon::Question: return QMessageBox::Question;
-        case Prompts::Icon::Exclamation: return QMessageBox::Warning;
-        case Prompts::Icon::Information: return QMessageBox::Information;
+        case Prompts::Icon::None:
+            return QMessageBox::NoIcon;
+        case Prompts::Icon::Critical:
+            return QMessageBox::Critical;
+        case Prompts::Icon::Question:
+            return QMessageBox::Question;
+        case Prompts::Icon::Exclamation:
+            return QMessageBox::Warning;
+        case Prompts::Icon::Information:
+            return QMessageBox::Information;
     }
     return QMessageBox::NoIcon;
 }
 
 Prompts::Button answer(int pressed) {
     switch (pressed) {
-        case QMessageBox::Cancel: return Prompts::Button::Cancel;
-        case QMessageBox::Yes: return Prompts::Button::Yes;
-        case QMessageBox::No: return Prompts::Button::No;
-        case QMessageBox::Retry: return Prompts::Button::Retry;
-        case QMessageBox::Abort: return Prompts::Button::Abort;
-        case QMessageBox::Ignore: return Prompts::Button::Ignore;
-        default: return Prompts::Button::Ok;
+        case QMessageBox::Cancel:
+            return Prompts::Button::Cancel;
+        case QMessageBox::Yes:
+            return Prompts::Button::Yes;
+        case QMessageBox::No:
+            return Prompts::Button::No;
+        case QMessageBox::Retry:
+            return Prompts::Button::Retry;
+        case QMessageBox::Abort:
+            return Prompts::Button::Abort;
+        case QMessageBox::Ignore:
+            return Prompts::Button::Ignore;
+        default:
+            return Prompts::Button::Ok;
     }
 }
 

@@ -79,12 +79,15 @@ std::optional<qint64> size(const QString& winPath) {
 }
 
 std::unique_ptr<QFile> openRead(const QString& winPath) {
-    const std::optional<QString> path = hostPath(winPath);
-    if (!path || !QFileInfo(*path).isFile()) {
+    const int fd = Machine::current().drives().openRead(winPath);
+    auto file = std::make_unique<QFile>();
+    if (fd < 0 || !file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0) {
+            close(fd);
+        }
         return nullptr;
     }
-    auto file = std::make_unique<QFile>(*path);
-    return file->open(QIODevice::ReadOnly) ? std::move(file) : nullptr;
+    return file;
 }
 
 unsigned attributes(const QString& hostPath) {

@@ -8,9 +8,13 @@
 #include "tests/support/mp3builder.h"
 
 using platform::MpegFacts;
-using platform::readMpegFacts;
 
 namespace {
+
+std::optional<MpegFacts> readMpegFacts(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? platform::readMpegFacts(file) : std::nullopt;
+}
 
 class MpegFactsTest : public ::testing::Test {
 protected:

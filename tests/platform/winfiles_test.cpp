@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <cstring>
 
 #include "tests/support/machinefixture.h"
@@ -110,4 +111,23 @@ TEST_F(WinFilesTest, AFileWithoutWriteBitsIsReadOnly) {
     EXPECT_EQ(files::attributes(song), unsigned(files::ReadOnly));
     EXPECT_TRUE(files::exists(u"E:\\Music\\Song.mp3"_s));
     EXPECT_EQ(files::attributes(player + u"/Music/Missing.mp3"_s), 0u);
+}
+
+// The file is opened in the walk that checks its path: a link out of the drive opens nothing,
+// a link that stays inside opens its file, and a pipe neither opens nor holds the call up.
+TEST_F(WinFilesTest, OpeningFollowsOnlyLinksThatStayInsideTheDrive) {
+    QTemporaryDir outside;
+    QFile secret(outside.filePath(u"secret.txt"_s));
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write("secret");
+    secret.close();
+    ASSERT_TRUE(QFile::link(outside.path(), player + u"/Escape"_s));
+    ASSERT_TRUE(QFile::link(player + u"/Music"_s, player + u"/Inside"_s));
+    ASSERT_EQ(mkfifo(QFile::encodeName(player + u"/pipe.mp3"_s).constData(), 0600), 0);
+
+    EXPECT_EQ(files::openRead(u"E:\\Escape\\secret.txt"_s), nullptr);
+    EXPECT_EQ(files::openRead(u"E:\\pipe.mp3"_s), nullptr);
+    const std::unique_ptr<QFile> inside = files::openRead(u"E:\\inside\\song.mp3"_s);
+    ASSERT_TRUE(inside);
+    EXPECT_EQ(inside->readAll(), QByteArray(1000, 'x'));
 }

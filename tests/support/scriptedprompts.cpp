@@ -1,8 +1,12 @@
 #include "tests/support/scriptedprompts.h"
 
-ScriptedPrompts::ScriptedPrompts() { platform::setPrompts(this); }
+ScriptedPrompts::ScriptedPrompts() {
+    platform::setPrompts(this);
+}
 
-ScriptedPrompts::~ScriptedPrompts() { platform::setPrompts(nullptr); }
+ScriptedPrompts::~ScriptedPrompts() {
+    platform::setPrompts(nullptr);
+}
 
 QStringList ScriptedPrompts::texts() const {
     QStringList result;
@@ -17,11 +21,15 @@ platform::Prompts::Button firstButton(platform::Prompts::Buttons buttons) {
     using B = platform::Prompts::Buttons;
     switch (buttons) {
         case B::Ok:
-        case B::OkCancel: return platform::Prompts::Button::Ok;
+        case B::OkCancel:
+            return platform::Prompts::Button::Ok;
         case B::YesNo:
-        case B::YesNoCancel: return platform::Prompts::Button::Yes;
-        case B::RetryCancel: return platform::Prompts::Button::Retry;
-        case B::AbortRetryIgnore: return platform::Prompts::Button::Abort;
+        case B::YesNoCancel:
+            return platform::Prompts::Button::Yes;
+        case B::RetryCancel:
+            return platform::Prompts::Button::Retry;
+        case B::AbortRetryIgnore:
+            return platform::Prompts::Button::Abort;
     }
     return platform::Prompts::Button::Ok;
 }

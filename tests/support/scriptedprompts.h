@@ -23,8 +23,7 @@ public:
     const QList<Asked>& asked() const { return asked_; }
     QStringList texts() const;
 
-    Button message(const QString& text, const QString& title, Buttons buttons,
-                   Icon icon) override;
+    Button message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
 
 private:
     QList<Button> answers_;

@@ -67,10 +67,10 @@ SongListView* makeList(const QString& name, const QStringList& captions, const Q
     return list;
 }
 
-const QStringList PlayListColumns = {"#",     "File Name", "Time",  "Title",
-                                     "Artist", "Album",    "Genre", "Size"};
-const QStringList FindColumns = {"#",     "Filename", "Time",  "Title",
-                                 "Artist", "Album",   "Genre", "Filesize"};
+const QStringList PlayListColumns = {"#",      "File Name", "Time",  "Title",
+                                     "Artist", "Album",     "Genre", "Size"};
+const QStringList FindColumns = {"#",      "Filename", "Time",  "Title",
+                                 "Artist", "Album",    "Genre", "Filesize"};
 
 }  // namespace
 
@@ -108,14 +108,15 @@ void frmMain::buildCoolBar() {
         row->addStretch();
         bands->addWidget(band);
     }
-    Toolbar1 = makeToolbar(QStringLiteral("Toolbar1"),
-                           {{"Open", QColor(200, 150, 40), {"Playlist"}},
-                            {"Save", QColor(40, 110, 200), {"Save List"}},
-                            {"Add Files", QColor(40, 160, 80), {"Add Directory", "Remove", "Clear All"}},
-                            {"Option", QColor(120, 120, 120), {}},
-                            {"Treeview", QColor(150, 80, 170), {"ByTitle", "ByArtist", "ByAlbum"}},
-                            {"View", QColor(200, 90, 60), {"Large Icon", "Small Icon", "List", "Detail"}}},
-                           this);
+    Toolbar1 =
+        makeToolbar(QStringLiteral("Toolbar1"),
+                    {{"Open", QColor(200, 150, 40), {"Playlist"}},
+                     {"Save", QColor(40, 110, 200), {"Save List"}},
+                     {"Add Files", QColor(40, 160, 80), {"Add Directory", "Remove", "Clear All"}},
+                     {"Option", QColor(120, 120, 120), {}},
+                     {"Treeview", QColor(150, 80, 170), {"ByTitle", "ByArtist", "ByAlbum"}},
+                     {"View", QColor(200, 90, 60), {"Large Icon", "Small Icon", "List", "Detail"}}},
+                    this);
     Toolbar1->actions().first()->setToolTip(QStringLiteral("Open File"));
     Toolbar1->resize(Twips(6600), Twips(525));
     Toolbar2 = makeToolbar(QStringLiteral("Toolbar2"),
@@ -134,7 +135,8 @@ void frmMain::buildTabs() {
     SSTab1 = new QTabWidget(client_);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->setGeometry(TwipsRect(0, 1200, 15015, 9855));
-    SSTab1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; }").arg(Twips(520)));
+    SSTab1->tabBar()->setStyleSheet(
+        QStringLiteral("QTabBar::tab { height: %1px; }").arg(Twips(520)));
     auto* editor = new QWidget;
     Frame2 = makeFrame(QStringLiteral("Frame2"), QStringLiteral("ID3 V1"),
                        TwipsRect(120, 360, 4455, 3015), editor);
@@ -204,7 +206,9 @@ void frmMain::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-void frmMain::Form_Activate() { setWindowTitle(SSTab1->tabText(SSTab1->currentIndex())); }
+void frmMain::Form_Activate() {
+    setWindowTitle(SSTab1->tabText(SSTab1->currentIndex()));
+}
 
 void frmMain::CoolBar1_HeightChanged() {
     SSTab1->move(SSTab1->x(), CoolBar1->y() + CoolBar1->height());

@@ -4,10 +4,16 @@
 namespace {
 
 // A share of the window's inner size, as the resize rule gives it.
-int share(double fraction, int size) { return static_cast<int>(fraction * size); }
+int share(double fraction, int size) {
+    return static_cast<int>(fraction * size);
+}
 
-void setWidth(QWidget* control, int width) { control->resize(width, control->height()); }
-void setHeight(QWidget* control, int height) { control->resize(control->width(), height); }
+void setWidth(QWidget* control, int width) {
+    control->resize(width, control->height());
+}
+void setHeight(QWidget* control, int height) {
+    control->resize(control->width(), height);
+}
 
 }  // namespace
 

@@ -27,7 +27,8 @@ MinutesSeconds splitSeconds(double seconds) {
 }  // namespace
 
 QString SizeText(qint64 bytes, const QLocale& locale) {
-    const double megabytes = roundHalfEven(static_cast<double>(bytes) / 1024.0 / 1024.0 * 100.0) / 100.0;
+    const double megabytes =
+        roundHalfEven(static_cast<double>(bytes) / 1024.0 / 1024.0 * 100.0) / 100.0;
     QString text = locale.toString(megabytes, 'f', 2);
     const QString point = locale.decimalPoint();
     while (text.endsWith(QLatin1Char('0')) && text.contains(point)) {
@@ -44,7 +45,9 @@ QString PlayTimeText(double seconds) {
     return QStringLiteral("%1 : %2 ").arg(t.minutes).arg(t.seconds);
 }
 
-QString FileCountText(qsizetype rows) { return QString::number(rows) + QLatin1String(" Files"); }
+QString FileCountText(qsizetype rows) {
+    return QString::number(rows) + QLatin1String(" Files");
+}
 
 QString TotalPlayTimeText(qsizetype rows, double seconds) {
     const MinutesSeconds t = splitSeconds(seconds);

@@ -13,11 +13,11 @@ namespace {
 constexpr int TimeItem = 2;
 
 std::optional<double> playLength(const QString& winPath) {
-    const auto host = platform::files::hostPath(winPath);
-    if (!host) {
+    const std::unique_ptr<QFile> file = platform::files::openRead(winPath);
+    if (!file) {
         return std::nullopt;
     }
-    const auto facts = platform::readMpegFacts(*host);
+    const auto facts = platform::readMpegFacts(*file);
     if (!facts) {
         return std::nullopt;
     }

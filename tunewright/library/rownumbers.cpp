@@ -10,4 +10,6 @@ QString FormatRowNumber(qint64 number, const QString& mask) {
     return QString::number(number).rightJustified(mask.size(), QLatin1Char('0'));
 }
 
-QString CountSongsMask() { return NumberMask(Songs.firstUnused()); }
+QString CountSongsMask() {
+    return NumberMask(Songs.firstUnused());
+}

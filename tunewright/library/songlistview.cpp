@@ -2,8 +2,7 @@
 
 #include <QHeaderView>
 
-SongListView::SongListView(const QString& name, const QStringList& columnCaptions,
-                           QWidget* parent)
+SongListView::SongListView(const QString& name, const QStringList& columnCaptions, QWidget* parent)
     : QStackedWidget(parent),
       rows_(columnCaptions, this),
       table_(new QTreeView(this)),
@@ -30,7 +29,9 @@ SongListView::SongListView(const QString& name, const QStringList& columnCaption
 void SongListView::setMode(Mode mode) {
     mode_ = mode;
     switch (mode) {
-        case Mode::Report: setCurrentWidget(table_); return;
+        case Mode::Report:
+            setCurrentWidget(table_);
+            return;
         case Mode::LargeIcon:
             icons_->setViewMode(QListView::IconMode);
             icons_->setIconSize({32, 32});

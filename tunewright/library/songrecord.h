@@ -6,7 +6,7 @@
 // One collected song. The truth values are 16-bit with true as -1, as the find and the play
 // list store them.
 struct SongRecord {
-    QString Folder;  // with or without a trailing backslash, as the filler got it
+    QString Folder;    // with or without a trailing backslash, as the filler got it
     QString FileName;  // empty: the record is unused
     QString Title;
     QString Artist;

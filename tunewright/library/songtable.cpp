@@ -18,4 +18,6 @@ int SongTable::append(const SongRecord& song) {
     return number;
 }
 
-void SongTable::clearAll() { records_.fill(SongRecord{}); }
+void SongTable::clearAll() {
+    records_.fill(SongRecord{});
+}

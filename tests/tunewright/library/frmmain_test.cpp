@@ -88,8 +88,9 @@ TEST_F(FrmMainTest, ControlsStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(window.ListView2->columnWidth(0), 47);
     EXPECT_EQ(window.ListView2->rows().columnCaptions(),
               QStringList({"#", "File Name", "Time", "Title", "Artist", "Album", "Genre", "Size"}));
-    EXPECT_EQ(window.lvFindFile->rows().columnCaptions(),
-              QStringList({"#", "Filename", "Time", "Title", "Artist", "Album", "Genre", "Filesize"}));
+    EXPECT_EQ(
+        window.lvFindFile->rows().columnCaptions(),
+        QStringList({"#", "Filename", "Time", "Title", "Artist", "Album", "Genre", "Filesize"}));
     EXPECT_EQ(window.LstV->rows().columnCaptions(), QStringList({"#", "File Name", "Size"}));
     QStringList buttons;
     for (QAction* a : window.Toolbar1->actions()) {

@@ -9,7 +9,8 @@
 
 namespace {
 
-const QStringList AllColumns = {"#", "File Name", "Time", "Title", "Artist", "Album", "Genre", "Size"};
+const QStringList AllColumns = {"#",      "File Name", "Time",  "Title",
+                                "Artist", "Album",     "Genre", "Size"};
 const QStringList ThreeColumns = {"#", "File Name", "Time"};
 
 class AddSongListItemTest : public ::testing::Test {

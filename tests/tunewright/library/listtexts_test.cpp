@@ -9,7 +9,7 @@ TEST(ListTextsTest, SizeInMegabytesRoundsHalfToEvenAndDropsTrailingZeros) {
         const char* text;
     } cases[] = {
         {3630000, "3.46 MB"}, {524288, "0.5 MB"}, {131072, "0.12 MB"},  // 0.125: tie to even
-        {393216, "0.38 MB"},                                             // 0.375: tie to even
+        {393216, "0.38 MB"},                                            // 0.375: tie to even
         {1048576, "1 MB"},    {0, "0 MB"},
     };
     for (const auto& c : cases) {
@@ -28,8 +28,7 @@ TEST(ListTextsTest, PlayTimeRoundsToWholeSecondsBeforeSplittingMinutes) {
         double seconds;
         const char* text;
     } cases[] = {
-        {245.3, "4 : 5 "}, {59.7, "1 : 0 "}, {59.4, "0 : 59 "},
-        {2.5, "0 : 2 "},   // tie to even
+        {245.3, "4 : 5 "}, {59.7, "1 : 0 "}, {59.4, "0 : 59 "}, {2.5, "0 : 2 "},  // tie to even
         {3.5, "0 : 4 "},   {0, "0 : 0 "},
     };
     for (const auto& c : cases) {

@@ -35,8 +35,8 @@ protected:
 }  // namespace
 
 TEST_F(PlayTimeTest, EachRowShowsItsTimeAndThePanelTheTotal) {
-    const Mp3Builder almostMinute = Mp3Builder().frames(2286);  // 59.71 s
-    Mp3Builder fourMinutes = Mp3Builder().frames(9388).bitRate(192);  // 245.34 s
+    const Mp3Builder almostMinute = Mp3Builder().frames(2286);                  // 59.71 s
+    Mp3Builder fourMinutes = Mp3Builder().frames(9388).bitRate(192);            // 245.34 s
     const Mp3Builder variable = Mp3Builder().vbr({96, 128, 320}).frames(1000);  // 26.12 s
     almostMinute.writeTo(machine.host("E:\\a.mp3"));
     fourMinutes.id3v1("t", "a", "b", "2001", "c", 1, 17).writeTo(machine.host("E:\\Music\\b.mp3"));

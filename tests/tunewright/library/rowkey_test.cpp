@@ -14,7 +14,7 @@ TEST(RowKeyTest, PathStartsOneCharacterBeforeTheFirstColonBackslash) {
     } cases[] = {
         {"7C:\\A\\b.mp3", "C:\\A\\b.mp3"},
         {"123D:\\x.mp3", "D:\\x.mp3"},
-        {"C:\\a.mp3", "C:\\a.mp3"},                // the shuffle's keys carry no number
+        {"C:\\a.mp3", "C:\\a.mp3"},                     // the shuffle's keys carry no number
         {"5E:\\odd:\\name.mp3", "E:\\odd:\\name.mp3"},  // only the first ":\" counts
         {"12", ""},
         {":\\x.mp3", ""},

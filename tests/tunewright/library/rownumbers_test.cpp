@@ -27,7 +27,7 @@ TEST(RowNumbersTest, RenumberingWritesOneWidthForTheWholeList) {
         const char* first;
         const char* last;
     } cases[] = {
-        {5, "01", "05"}, {9, "01", "09"}, {10, "001", "010"},
+        {5, "01", "05"},    {9, "01", "09"},       {10, "001", "010"},
         {12, "001", "012"}, {150, "0001", "0150"},
     };
     for (const auto& c : cases) {

@@ -20,6 +20,14 @@ protected:
     void addRow(const QString& winPath) {
         list.rows().addRow(RowKey(list.rows().count() + 1, winPath), winPath);
     }
+    // Songs of 2.61 s each, E:\0.mp3 onwards, one row each.
+    void addShortSongs(int count) {
+        for (int i = 0; i < count; ++i) {
+            const QString path = QStringLiteral("E:\\%1.mp3").arg(i);
+            Mp3Builder().frames(100).writeTo(machine.host(path));
+            addRow(path);
+        }
+    }
     QString timeOf(int row) const { return list.rows().subItem(row, 2); }
     void showCountAndTime() {
         ShowFileCount(status, list);
@@ -87,11 +95,7 @@ TEST_F(PlayTimeTest, PanelIsBuiltFromTheRowCountNotFromWhatItHeld) {
 }
 
 TEST_F(PlayTimeTest, ListClearedDuringThePassStopsItCleanly) {
-    for (int i = 0; i < 5; ++i) {
-        const QString path = QStringLiteral("E:\\%1.mp3").arg(i);
-        Mp3Builder().frames(100).writeTo(machine.host(path));
-        addRow(path);
-    }
+    addShortSongs(5);
     // A command that runs while the pass lets window messages run: it empties the list and
     // writes its own count.
     QTimer::singleShot(0, &list, [this] {
@@ -104,11 +108,7 @@ TEST_F(PlayTimeTest, ListClearedDuringThePassStopsItCleanly) {
 }
 
 TEST_F(PlayTimeTest, RowRemovedDuringThePassIsNeverTouched) {
-    for (int i = 0; i < 3; ++i) {
-        const QString path = QStringLiteral("E:\\%1.mp3").arg(i);
-        Mp3Builder().frames(100).writeTo(machine.host(path));
-        addRow(path);
-    }
+    addShortSongs(3);
     QTimer::singleShot(0, &list, [this] { list.rows().removeRowAt(2); });
     ShowListPlayTime(status, list);
     ASSERT_EQ(list.rows().count(), 2);

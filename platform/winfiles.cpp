@@ -90,13 +90,19 @@ std::unique_ptr<QFile> openRead(const QString& winPath) {
     return file;
 }
 
-unsigned attributes(const QString& hostPath) {
-    const QByteArray path = QFile::encodeName(hostPath);
+unsigned attributes(const QString& hostPath) { return attributes(QFile::encodeName(hostPath)); }
+
+unsigned attributes(const QByteArray& path) {
     struct stat st {};
     if (stat(path.constData(), &st) != 0) {
         return 0;
     }
-    unsigned result = onFat(path) ? fatAttributes(path).value_or(0) : storedAttributes(path);
+    const bool fat = onFat(path);
+    unsigned result = fat ? fatAttributes(path).value_or(0) : storedAttributes(path);
+    // Elsewhere a leading dot is how the host hides a file.
+    if (!fat && path.sliced(path.lastIndexOf('/') + 1).startsWith('.')) {
+        result |= Hidden;
+    }
     if ((st.st_mode & kWriteBits) == 0) {
         result |= ReadOnly;
     }

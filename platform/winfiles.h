@@ -19,11 +19,13 @@ std::optional<qint64> size(const QString& winPath);
 std::unique_ptr<QFile> openRead(const QString& winPath);
 
 // Windows file attributes kept on the host: FAT attributes on FAT volumes, elsewhere the
-// extended attribute "user.tunewright.attrib" (a decimal number). A file without write bits is
-// read-only too.
+// extended attribute "user.tunewright.attrib" (a decimal number), and a name that begins with a
+// dot is hidden as the host hides it. A file without write bits is read-only too.
 enum Attribute : unsigned { ReadOnly = 0x01, Hidden = 0x02, System = 0x04, Archive = 0x20 };
 // 0 when the file is not there.
 unsigned attributes(const QString& hostPath);
+// The same for a host path as the file system's bytes, which need not be UTF-8.
+unsigned attributes(const QByteArray& hostPath);
 // Read-only goes to the write bits; false when the file system refused.
 bool setAttributes(const QString& hostPath, unsigned attributes);
 

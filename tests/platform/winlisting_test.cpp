@@ -1,0 +1,59 @@
+#include "platform/winlisting.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "platform/winfiles.h"
+#include "tests/support/machinefixture.h"
+
+namespace files = platform::files;
+
+namespace {
+
+class WinListingTest : public ::testing::Test {
+protected:
+    void SetUp() override { drive = machine.mapDrive('C'); }
+    void touch(const QString& winPath) { machine.writeFile(winPath, "x"); }
+
+    MachineFixture machine;
+    QString drive;
+};
+
+}  // namespace
+
+TEST_F(WinListingTest, FilesMatchThePatternWithoutRegardToCaseSortedByName) {
+    for (const char* name : {"b.mp3", "A.MP3", "c.Mp3", "notes.txt", "README", "d.mp3.bak"}) {
+        touch(QStringLiteral("C:\\Music\\") + QLatin1String(name));
+    }
+    QDir(drive).mkpath("Music/folder.mp3");
+
+    EXPECT_EQ(files::listFiles("C:\\music", "*.mp3"), QStringList({"A.MP3", "b.mp3", "c.Mp3"}));
+    EXPECT_EQ(files::listFiles("C:\\Music\\", "*.*"),
+              QStringList({"A.MP3", "b.mp3", "c.Mp3", "d.mp3.bak", "notes.txt", "README"}));
+    EXPECT_EQ(files::listFiles("C:\\Music", "?.mp3"), QStringList({"A.MP3", "b.mp3", "c.Mp3"}));
+    EXPECT_TRUE(files::listFiles("C:\\Missing", "*.*").isEmpty());
+    EXPECT_TRUE(files::listFiles("Q:\\", "*.*").isEmpty());
+}
+
+TEST_F(WinListingTest, HiddenEntriesAreLeftOutAndBadNamesShowAQuestionMark) {
+    touch("C:\\Music\\a.mp3");
+    touch("C:\\Music\\.hidden.mp3");
+    QDir(drive).mkpath("Music/.cache");
+    QDir(drive).mkpath("Music/Rock");
+    QDir(drive).mkpath("Music/jazz");
+    QDir(drive).mkpath(QStringLiteral("Music/What?"));
+    // A Latin-1 name, which is no UTF-8.
+    const int fd = open(QFile::encodeName(drive + "/Music/").append("caf\xe9.mp3").constData(),
+                        O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    close(fd);
+
+    EXPECT_EQ(files::listFiles("C:\\Music", "*.mp3"), QStringList({"a.mp3", "caf?.mp3"}));
+    EXPECT_EQ(files::listFolders("C:\\Music"), QStringList({"jazz", "Rock", "What?"}));
+    EXPECT_FALSE(files::exists("C:\\Music\\.hidden.mp3"));
+}

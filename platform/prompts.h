@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace platform {
 
@@ -15,6 +17,12 @@ public:
     virtual ~Prompts() = default;
     virtual Button message(const QString& text, const QString& title, Buttons buttons,
                            Icon icon) = 0;
+    // The open-file dialog with multiple selection; the filter is written "Mp3 Files|*.MP3".
+    // The files picked, as drive-letter paths; none when the user cancelled.
+    virtual QStringList openFiles(const QString& title, const QString& filter) = 0;
+    // The folder picker, starting at the desktop; the folder picked as a drive-letter path,
+    // nothing when the user cancelled.
+    virtual std::optional<QString> pickFolder(const QString& title) = 0;
 };
 
 // The prompts in force.

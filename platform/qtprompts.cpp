@@ -1,7 +1,11 @@
 #include "platform/qtprompts.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QStandardPaths>
+
+#include "platform/machine.h"
 
 namespace platform {
 
@@ -60,6 +64,35 @@ Prompts::Button answer(int pressed) {
     }
 }
 
+// A pattern that matches without regard to case, as the system's dialogs match: "*.[mM][pP]3".
+QString caseBlindPattern(const QString& pattern) {
+    QString blind;
+    for (const QChar c : pattern) {
+        blind += c.isLetter() && c.toLower() != c.toUpper()
+                     ? QStringLiteral("[%1%2]").arg(c.toLower(), c.toUpper())
+                     : QString(c);
+    }
+    return blind;
+}
+
+// "Mp3 Files|*.MP3|All|*.*" as the Qt dialogs write filters.
+QString qtFilter(const QString& filter) {
+    const QStringList parts = filter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString& pattern : parts.at(i + 1).split(u';', Qt::SkipEmptyParts)) {
+            patterns.append(caseBlindPattern(pattern));
+        }
+        filters.append(QStringLiteral("%1 (%2)").arg(parts.at(i), patterns.join(u' ')));
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+std::optional<QString> windowsPath(const QString& hostPath) {
+    return Machine::current().drives().toWindows(hostPath);
+}
+
 }  // namespace
 
 Prompts::Button QtPrompts::message(const QString& text, const QString& title, Buttons buttons,
@@ -68,6 +101,35 @@ Prompts::Button QtPrompts::message(const QString& text, const QString& title, Bu
                     QApplication::activeWindow());
     // A box closed with its close button answers Cancel where it has one, else its only button.
     return answer(box.exec());
+}
+
+QStringList QtPrompts::openFiles(const QString& title, const QString& filter) {
+    QFileDialog dialog(QApplication::activeWindow(), title, QString(), qtFilter(filter));
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    // The case-blind patterns are not for the user's eyes.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    if (dialog.exec() != QDialog::Accepted) {
+        return {};
+    }
+    QStringList picked;
+    for (const QString& file : dialog.selectedFiles()) {
+        const std::optional<QString> path = windowsPath(file);
+        if (!path) {
+            return {};
+        }
+        picked.append(*path);
+    }
+    return picked;
+}
+
+std::optional<QString> QtPrompts::pickFolder(const QString& title) {
+    const QString folder = QFileDialog::getExistingDirectory(
+        QApplication::activeWindow(), title,
+        QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    if (folder.isEmpty()) {
+        return std::nullopt;
+    }
+    return windowsPath(folder);
 }
 
 }  // namespace platform

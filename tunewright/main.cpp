@@ -1,6 +1,8 @@
 #include <QApplication>
 
+#include "platform/opener.h"
 #include "platform/prompts.h"
+#include "platform/qtopener.h"
 #include "platform/qtprompts.h"
 #include "tunewright/library/frmmain.h"
 
@@ -9,6 +11,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("tunewright"));
     platform::QtPrompts prompts;
     platform::setPrompts(&prompts);
+    platform::QtOpener opener;
+    platform::setOpener(&opener);
     frmMain window;
     window.Form_Load();
     return QApplication::exec();

@@ -40,3 +40,13 @@ platform::Prompts::Button ScriptedPrompts::message(const QString& text, const QS
     asked_.append({text, title, buttons, icon});
     return answers_.isEmpty() ? firstButton(buttons) : answers_.takeFirst();
 }
+
+QStringList ScriptedPrompts::openFiles(const QString& title, const QString& filter) {
+    dialogs_.append({Dialog::Kind::OpenFiles, title, filter});
+    return files_.isEmpty() ? QStringList() : files_.takeFirst();
+}
+
+std::optional<QString> ScriptedPrompts::pickFolder(const QString& title) {
+    dialogs_.append({Dialog::Kind::PickFolder, title, QString()});
+    return folders_.isEmpty() ? std::nullopt : folders_.takeFirst();
+}

@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 #include "platform/prompts.h"
 
@@ -15,6 +17,14 @@ public:
         Icon icon;
     };
 
+    // A file dialog or folder picker that was shown.
+    struct Dialog {
+        enum class Kind { OpenFiles, PickFolder };
+        Kind kind;
+        QString title;
+        QString filter;  // of the file dialog
+    };
+
     ScriptedPrompts();
     ~ScriptedPrompts() override;
 
@@ -23,9 +33,20 @@ public:
     const QList<Asked>& asked() const { return asked_; }
     QStringList texts() const;
 
+    // The files the next file dialog picks; with none queued the user cancels.
+    void answerFiles(const QStringList& winPaths) { files_.append(winPaths); }
+    // The folder the next picker picks (nothing: cancel); with none queued the user cancels.
+    void answerFolder(const std::optional<QString>& winFolder) { folders_.append(winFolder); }
+    const QList<Dialog>& dialogs() const { return dialogs_; }
+
     Button message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
+    QStringList openFiles(const QString& title, const QString& filter) override;
+    std::optional<QString> pickFolder(const QString& title) override;
 
 private:
     QList<Button> answers_;
     QList<Asked> asked_;
+    QList<QStringList> files_;
+    QList<std::optional<QString>> folders_;
+    QList<Dialog> dialogs_;
 };

@@ -84,6 +84,10 @@ frmMain::frmMain() : client_(new QWidget(this)) {
     StatusBar1 = new StatusPanels(client_);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setGeometry(TwipsRect(0, 7935, 11130, 375));
+    connectFolderBrowser();
+    layOutRowIcons();
+    connectSongTree();
+    connectSongCollection();
     resize(Twips(11130), Twips(8310));
     client_->installEventFilter(this);
     CoolBar1->installEventFilter(this);
@@ -140,6 +144,12 @@ void frmMain::buildTabs() {
     auto* editor = new QWidget;
     Frame2 = makeFrame(QStringLiteral("Frame2"), QStringLiteral("ID3 V1"),
                        TwipsRect(120, 360, 4455, 3015), editor);
+    // The genre box takes a chosen genre or a typed one; a typed one never joins the list.
+    Combo1 = new QComboBox(Frame2);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->setGeometry(TwipsRect(960, 2340, 2175, 315));
     Frame3 = makeFrame(QStringLiteral("Frame3"), QStringLiteral("ID3 V2"),
                        TwipsRect(4680, 360, 6375, 3015), editor);
     tvDir = makeTree(QStringLiteral("tvDir"), TwipsRect(120, 3480, 4455, 3015), editor);

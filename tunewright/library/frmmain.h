@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QMainWindow>
 #include <QTabWidget>
@@ -7,8 +9,10 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include "tunewright/library/dlgdfiles.h"
 #include "tunewright/library/findpanel.h"
 #include "tunewright/library/songlistview.h"
+#include "tunewright/library/songtreenode.h"
 #include "tunewright/library/statuspanels.h"
 
 class dlgTitle;
@@ -29,6 +33,28 @@ public:
 
     // The progress window, made on first use and kept.
     frmPBar& progressWindow();
+
+    // The folder whose MP3 files LstV lists, as the folder browser listed it last, and the
+    // path of row i of LstV (the folder and the row's "File Name").
+    QString LstVFolder() const { return listedFolder_; }
+    QString LstVPath(int row) const;
+
+    // The song tree, grouped by title (1), artist (2) or album (3), and the play list that a
+    // click on one of its nodes fills.
+    void TreeViewMp3List(int mode);
+    void tvMp3List_Click();
+    void tvMp3List_NodeClick(QTreeWidgetItem* node);
+    // Collecting songs: files picked in the file dialog, or a folder (with its sub-folders
+    // while mnuSubSearch is checked).
+    void AddMp3Files();
+    void AddMp3Folder();
+    // The folder walker, made on first use and kept.
+    dlgDFiles& DFiles();
+
+    QComboBox* Combo1;  // the ID3v1 genre box
+    QAction* mnuSubSearch;
+    int TreeMode = 0;           // the grouping that the "Treeview" button steps through
+    int SelectedNodeIndex = 0;  // the song-tree node last clicked below the root, from 1
 
     QWidget* CoolBar1;
     QToolBar* Toolbar1;
@@ -60,9 +86,31 @@ private:
     void Form_Unload();
     void centreOnScreen(QWidget* window);
     void placeToolbarsInCoolBar();
+    // The PC folder browser: tvDir and LstV.
+    void connectFolderBrowser();
+    void FillDriveTree();
+    void tvDir_Expand(QTreeWidgetItem* node);
+    void tvDir_NodeClick(QTreeWidgetItem* node);
+    void FillFileList();
+    void LstV_DblClick();
+    void endCurrentSong();
+    // The row picture of the play and find lists.
+    void layOutRowIcons();
+    // The song tree and the song collection.
+    void connectSongTree();
+    void connectSongCollection();
+    void Change_Click();
+    // Empties the play list and fills it with the songs the node lists (the root lists none).
+    void fillPlayList(const SongTreeNode& node);
+    void expandSongTreeRoot();
+    std::unique_ptr<dlgDFiles> dFiles_;
 
     QWidget* client_;
     std::unique_ptr<dlgTitle> splash_;
     std::unique_ptr<frmPBar> progress_;
     int coolBarHeight_ = 0;
+    QString listedFolder_;
+    QTreeWidgetItem* lastClickedNode_ = nullptr;
+    bool listingFiles_ = false;
+    bool listAgain_ = false;
 };

@@ -3,6 +3,7 @@
 #include "platform/messagepump.h"
 #include "tunewright/library/dlgtitle.h"
 #include "tunewright/library/frmmain.h"
+#include "tunewright/tageditor/genrelist.h"
 
 namespace {
 
@@ -24,8 +25,11 @@ void frmMain::Form_Load() {
     }
     Frame4->Combo2.at(0)->addItems(FindFields);
     centreOnScreen(this);
+    FillDriveTree();
+    Combo1->addItems(GenreNames());
     splash_->close();
     show();
+    TreeViewMp3List(1);
     placeToolbarsInCoolBar();
 }
 

@@ -4,13 +4,15 @@ ListRowModel::ListRowModel(const QStringList& columnCaptions, QObject* parent)
     : QAbstractTableModel(parent), captions_(columnCaptions) {}
 
 int ListRowModel::addRow(const QString& key, const QString& text) {
-    if (keys_.contains(key)) {
+    if (!key.isEmpty() && keys_.contains(key)) {
         return -1;
     }
     const int row = count();
     beginInsertRows({}, row, row);
     rows_.append(Row{key, text, {}});
-    keys_.insert(key, row);
+    if (!key.isEmpty()) {
+        keys_.insert(key, row);
+    }
     endInsertRows();
     return row;
 }
@@ -34,7 +36,9 @@ void ListRowModel::clear() {
 
 void ListRowModel::reindexFrom(int row) {
     for (int i = row; i < count(); ++i) {
-        keys_[rows_.at(i).key] = i;
+        if (!rows_.at(i).key.isEmpty()) {
+            keys_[rows_.at(i).key] = i;
+        }
     }
 }
 

@@ -16,7 +16,8 @@ public:
 
     explicit ListRowModel(const QStringList& columnCaptions, QObject* parent = nullptr);
 
-    // Adds a row at the end; -1, and nothing added, when the key is already in the list.
+    // Adds a row at the end; -1, and nothing added, when the key is already in the list. An
+    // empty key is no key: any number of rows may go without one.
     int addRow(const QString& key, const QString& text);
     void removeRowAt(int row);
     void clear();

@@ -3,6 +3,7 @@
 #include "platform/userlocale.h"
 #include "platform/winfiles.h"
 #include "tunewright/library/listtexts.h"
+#include "tunewright/library/mdlgeticon.h"
 #include "tunewright/library/rowkey.h"
 #include "tunewright/library/rownumbers.h"
 #include "tunewright/library/songs.h"
@@ -14,6 +15,11 @@ constexpr int SizeItem = 7;
 
 std::optional<int> AddSongListItem(ListRowModel& list, const QString& key, int songNumber,
                                    qint64 rowNumber, const QString& mask) {
+    // The rows show the shell's picture of the first song's file, asked for once per fill.
+    if (imgMp3Pic.count() >= 1 && !IconAdded && Songs.record(1).isUsed()) {
+        AddFileIcon(Songs.record(1).fullPath());
+        IconAdded = true;
+    }
     const int row = list.addRow(key, FormatRowNumber(rowNumber, mask));
     if (row < 0) {
         return std::nullopt;

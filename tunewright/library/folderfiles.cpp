@@ -1,0 +1,36 @@
+#include "tunewright/library/folderfiles.h"
+
+#include "platform/messagepump.h"
+#include "platform/userlocale.h"
+#include "platform/winfiles.h"
+#include "platform/winlisting.h"
+#include "tunewright/library/listtexts.h"
+#include "tunewright/library/rownumbers.h"
+
+namespace {
+constexpr int NameItem = 1;
+constexpr int SizeItem = 2;
+}  // namespace
+
+QString FolderOfKey(const QString& key) {
+    return key.size() > 3 && key.endsWith(u'\\') ? key.chopped(1) : key;
+}
+
+QString PathInFolder(const QString& folder, const QString& name) {
+    return folder.size() <= 3 ? folder + name : folder + u'\\' + name;
+}
+
+void ListMp3Files(ListRowModel& list, const QString& folder) {
+    const QStringList names = platform::files::listFiles(folder, QStringLiteral("*.mp3"));
+    const QString mask = NumberMask(names.size());
+    const QLocale locale = platform::userLocale();
+    for (const QString& name : names) {
+        if (!name.contains(u'?')) {
+            const int row = list.addRow(QString(), FormatRowNumber(list.count() + 1, mask));
+            list.setSubItem(row, NameItem, name);
+            const qint64 bytes = platform::files::size(PathInFolder(folder, name)).value_or(0);
+            list.setSubItem(row, SizeItem, SizeText(bytes, locale));
+        }
+        platform::pumpMessages();
+    }
+}

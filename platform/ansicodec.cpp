@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <map>
 
 #include "platform/machine.h"
 
@@ -22,9 +23,22 @@ QByteArray codecName(int codePage) {
     }
 }
 
+// Making a decoder costs far more than decoding a tag's few bytes, and tags are read by the
+// thousand: each thread keeps one per page, reset before every use. Encoders stay fresh, as
+// a reset one no longer reports the characters it lacks.
+QStringDecoder& decoder(const QByteArray& name) {
+    thread_local std::map<QByteArray, QStringDecoder> decoders;
+    auto it = decoders.find(name);
+    if (it == decoders.end()) {
+        it = decoders.emplace(name, QStringDecoder(name.constData())).first;
+    }
+    it->second.resetState();
+    return it->second;
+}
+
 // Pages that Qt cannot convert work as 1252.
 int usableCodePage(int codePage) {
-    return QStringEncoder(codecName(codePage).constData()).isValid() ? codePage : 1252;
+    return decoder(codecName(codePage)).isValid() ? codePage : 1252;
 }
 
 }  // namespace
@@ -37,8 +51,7 @@ AnsiCodec AnsiCodec::system() {
 }
 
 QString AnsiCodec::decode(QByteArrayView bytes) const {
-    QStringDecoder decoder(name_.constData());
-    return decoder.decode(bytes);
+    return decoder(name_).decode(bytes);
 }
 
 QByteArray AnsiCodec::encode(QStringView text) const {

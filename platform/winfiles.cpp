@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <QFileInfo>
+#include <QHash>
 
 #include "platform/machine.h"
 
@@ -23,6 +24,19 @@ constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
 bool onFat(const QByteArray& path) {
     struct statfs fs {};
     return statfs(path.constData(), &fs) == 0 && fs.f_type == MSDOS_SUPER_MAGIC;
+}
+
+// Whether the file that the status describes lies on a FAT volume, asked once per device: a
+// listing or a list of songs asks it for every file.
+bool onFat(const QByteArray& path, const struct stat& status) {
+    thread_local QHash<dev_t, bool> fatDevices;
+    const auto known = fatDevices.constFind(status.st_dev);
+    if (known != fatDevices.constEnd()) {
+        return *known;
+    }
+    const bool fat = onFat(path);
+    fatDevices.insert(status.st_dev, fat);
+    return fat;
 }
 
 // The FAT attributes through the driver's ioctl; nothing when the file cannot be opened.
@@ -61,6 +75,33 @@ bool storeAttributes(const QByteArray& path, unsigned attributes) {
     return setxattr(path.constData(), kAttributeName, text.constData(), text.size(), 0) == 0;
 }
 
+// The attributes of the file at path, whose status is known.
+unsigned attributesOf(const QByteArray& path, const struct stat& status) {
+    const bool fat = onFat(path, status);
+    unsigned result = fat ? fatAttributes(path).value_or(0) : storedAttributes(path);
+    // Elsewhere a leading dot is how the host hides a file.
+    if (!fat && path.sliced(path.lastIndexOf('/') + 1).startsWith('.')) {
+        result |= Hidden;
+    }
+    if ((status.st_mode & kWriteBits) == 0) {
+        result |= ReadOnly;
+    }
+    return result;
+}
+
+// The host path and status of a regular file that a plain look-up sees: neither hidden nor
+// system.
+std::optional<struct stat> visibleFile(const QString& winPath) {
+    const std::optional<QString> host = Machine::current().drives().toHost(winPath);
+    const QByteArray path = QFile::encodeName(host.value_or(QString()));
+    struct stat status {};
+    if (!host || stat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        (attributesOf(path, status) & (Hidden | System)) != 0) {
+        return std::nullopt;
+    }
+    return status;
+}
+
 }  // namespace
 
 std::optional<QString> hostPath(const QString& winPath) {
@@ -68,8 +109,12 @@ std::optional<QString> hostPath(const QString& winPath) {
 }
 
 bool exists(const QString& winPath) {
-    const std::optional<QString> path = hostPath(winPath);
-    return path && QFileInfo(*path).isFile() && (attributes(*path) & (Hidden | System)) == 0;
+    return visibleFile(winPath).has_value();
+}
+
+std::optional<qint64> sizeIfFound(const QString& winPath) {
+    const std::optional<struct stat> status = visibleFile(winPath);
+    return status ? std::optional<qint64>(status->st_size) : std::nullopt;
 }
 
 std::optional<qint64> size(const QString& winPath) {
@@ -94,19 +139,7 @@ unsigned attributes(const QString& hostPath) { return attributes(QFile::encodeNa
 
 unsigned attributes(const QByteArray& path) {
     struct stat st {};
-    if (stat(path.constData(), &st) != 0) {
-        return 0;
-    }
-    const bool fat = onFat(path);
-    unsigned result = fat ? fatAttributes(path).value_or(0) : storedAttributes(path);
-    // Elsewhere a leading dot is how the host hides a file.
-    if (!fat && path.sliced(path.lastIndexOf('/') + 1).startsWith('.')) {
-        result |= Hidden;
-    }
-    if ((st.st_mode & kWriteBits) == 0) {
-        result |= ReadOnly;
-    }
-    return result;
+    return stat(path.constData(), &st) == 0 ? attributesOf(path, st) : 0;
 }
 
 bool setAttributes(const QString& hostPath, unsigned attributes) {

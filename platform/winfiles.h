@@ -13,6 +13,8 @@ std::optional<QString> hostPath(const QString& winPath);
 
 // A plain look-up: a file (not a folder) that is there and neither hidden nor system.
 bool exists(const QString& winPath);
+// The length of a file that the plain look-up finds; nothing when it finds none.
+std::optional<qint64> sizeIfFound(const QString& winPath);
 // The file's length in bytes; nothing when it is not there.
 std::optional<qint64> size(const QString& winPath);
 // The file opened for reading; nothing when it cannot be.

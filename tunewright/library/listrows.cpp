@@ -34,10 +34,8 @@ std::optional<int> AddSongListItem(ListRowModel& list, const QString& key, int s
         list.setSubItem(row, TitleItem + i, fields[i]);
     }
     const QString path = PathFromRowKey(key);
-    if (!path.isEmpty() && platform::files::exists(path)) {
-        if (const auto bytes = platform::files::size(path)) {
-            list.setSubItem(row, SizeItem, SizeText(*bytes, platform::userLocale()));
-        }
+    if (const auto bytes = path.isEmpty() ? std::nullopt : platform::files::sizeIfFound(path)) {
+        list.setSubItem(row, SizeItem, SizeText(*bytes, platform::userLocale()));
     }
     return row;
 }

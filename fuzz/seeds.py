@@ -1,0 +1,56 @@
+"""Writes a few MP3 files with ID3v2 tags as a starting corpus for the tag fuzzer."""
+import struct
+import sys
+import zlib
+from pathlib import Path
+
+FRAME = b"\xff\xfb\x90\x64" + bytes(413)
+
+
+def syncsafe(n):
+    return bytes([(n >> 21) & 127, (n >> 14) & 127, (n >> 7) & 127, n & 127])
+
+
+def tag(frames, major=3):
+    body = b""
+    for fid, data in frames:
+        size = syncsafe(len(data)) if major == 4 else struct.pack(">I", len(data))
+        body += fid + size + b"\0\0" + data
+    return b"ID3" + bytes([major, 0, 0]) + syncsafe(len(body)) + body
+
+
+def tag22(frames):
+    body = b"".join(fid + struct.pack(">I", len(d))[1:] + d for fid, d in frames)
+    return b"ID3\x02\0\0" + syncsafe(len(body)) + body
+
+
+def png():
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    ihdr = struct.pack(">IIBBBBB", 1, 1, 8, 2, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + chunk(b"IDAT", zlib.compress(b"\0\0\0\0")) + chunk(b"IEND", b"")
+
+
+def v1():
+    return b"TAG" + b"t".ljust(30, b"\0") + b"a".ljust(30, b"\0") + bytes(30) + b"1999" + bytes(30) + b"\x11"
+
+
+def main(out):
+    out = Path(out)
+    out.mkdir(parents=True, exist_ok=True)
+    utf16 = "\u3042\u3044".encode("utf-16")
+    seeds = {
+        "plain": tag([(b"TIT2", b"\0Title"), (b"TCON", b"\0(17)"), (b"TRCK", b"7/12")]) + FRAME * 2,
+        "dupes": tag([(b"TIT2", b"\0abc"), (b"TIT2", b"\0x"), (b"COMM", b"\0eng\0c\"q")]) + FRAME,
+        "utf16": tag([(b"TIT2", b"\x01" + utf16), (b"COMM", b"\x01eng" + utf16 + b"\0\0" + utf16)]) + FRAME,
+        "picture": tag([(b"APIC", b"\0image/png\0\x03\0" + png()), (b"UFID", b"o\0a b c ")]) + FRAME + v1(),
+        "v24": tag([(b"TIT2", b"\0x")], major=4) + FRAME,
+        "v22": tag22([(b"TT2", b"\0x"), (b"TCO", b"\0(300)")]) + FRAME,
+        "unknown": tag([(b"XYZW", b"\1\2\3"), (b"TDRC", b"\0002001"), (b"PCNT", b"\0\0\0\5")]) + FRAME,
+    }
+    for name, data in seeds.items():
+        (out / name).write_bytes(data)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])

@@ -1,0 +1,143 @@
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/winfiles.h"
+#include "tests/tunewright/tags/tagfiletest.h"
+#include "tunewright/tags/clsid3mp3.h"
+
+using SaveTest = TagFileTest;
+
+namespace {
+
+// A tag of one title frame with the given second flag byte (0x80 compressed, 0x40 encrypted).
+QByteArray flaggedTitle(char flags) {
+    const QByteArray frame =
+        QByteArray("TIT2\0\0\0\x06\0", 9) + flags + QByteArray("\x01\0\0\0\x10x", 6);
+    return QByteArray("ID3\x03\0\0\0\0\0", 9) + char(frame.size()) + frame +
+           Mp3Builder().frames(4).bytes();
+}
+
+Mp3Builder withVersion1(Mp3Builder builder) {
+    return builder.id3v1("v1 title", "v1 artist", "album", "1999", "comment", 3, 17);
+}
+
+}  // namespace
+
+TEST_F(SaveTest, TheAudioAndTheVersion1BlockAfterTheTagStayAsTheyWere) {
+    const Mp3Builder source =
+        withVersion1(song().id3v2Frame("TIT2", Mp3Builder::textFrameBody("Short")));
+    const QString path = write(source);
+    const QByteArray after = Id3v2Reader(source.bytes()).afterTag();
+    clsID3MP3 tag;
+    tag.setFilename(path);
+    tag.setTitle(QString(3000, u'x'));  // the tag grows beyond its place
+    ASSERT_TRUE(tag.Update());
+    EXPECT_EQ(onDisk(path).afterTag(), after);
+    tag.setTitle(QStringLiteral("y"));
+    ASSERT_TRUE(tag.Update());
+    EXPECT_EQ(onDisk(path).afterTag(), after);
+    EXPECT_FALSE(onDisk(path).ids().contains("COMM"));  // the version 1 block stays out
+}
+
+TEST_F(SaveTest, ASecondUpdateNeitherAddsTwiceNorPairsWrongly) {
+    const QString path = write(song()
+                                   .id3v2Frame("TIT2", Mp3Builder::textFrameBody("abc"))
+                                   .id3v2Frame("TIT2", Mp3Builder::textFrameBody("x"))
+                                   .id3v2Frame("TPE1", Mp3Builder::textFrameBody("Band")));
+    clsID3MP3 tag;
+    tag.setFilename(path);
+    tag.setAlbum(QStringLiteral("Album"));
+    ASSERT_TRUE(tag.Update());
+    ASSERT_TRUE(tag.Update());
+    tag.setArtist(QStringLiteral("Other"));
+    ASSERT_TRUE(tag.Update());
+    const Id3v2Reader file = onDisk(path);
+    EXPECT_EQ(file.ids(), (QList<QByteArray>{"TIT2", "TPE1", "TCON", "TALB"}));
+    EXPECT_EQ(Id3v2Reader::text(file.bodies("TIT2").first()), "abc");
+    EXPECT_EQ(Id3v2Reader::text(file.bodies("TPE1").first()), "Other");
+}
+
+TEST_F(SaveTest, AReadOnlyFileIsSavedAndNoLongerReadOnly) {
+    const QString path = write(song());
+    ASSERT_TRUE(platform::files::setAttributes(host(path), platform::files::ReadOnly));
+    clsID3MP3 tag;
+    tag.setFilename(path);
+    ASSERT_TRUE(tag.Update());
+    EXPECT_EQ(platform::files::attributes(host(path)) & platform::files::ReadOnly, 0u);
+    EXPECT_EQ(onDisk(path).ids(), QList<QByteArray>{"TCON"});
+}
+
+TEST_F(SaveTest, AFailedWriteIsAFailure) {
+    const QString folder = machine_.mapDrive(u'E');
+    machine_.writeFile(QStringLiteral("E:\\song.mp3"), song().bytes());
+    clsID3MP3 tag;
+    tag.setFilename(QStringLiteral("E:\\song.mp3"));
+    tag.setTitle(QStringLiteral("Never written"));
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    EXPECT_FALSE(tag.Update());
+    EXPECT_EQ(tag.Title(), "Never written");  // the store stays for another try
+}
+
+TEST_F(SaveTest, FieldDoesNotExistIsShownOnceAndTheFrameAddedWithoutIt) {
+    const QString path = write(song());
+    clsID3MP3 tag;
+    tag.setFilename(path);
+    tag.SetFrameValue(FrameKind::TIT2, QStringLiteral("Title"), QStringLiteral("descriptor"));
+    ASSERT_TRUE(tag.Update());
+    EXPECT_EQ(prompts_.texts(), QStringList{"Field doesn't exist"});
+    EXPECT_EQ(Id3v2Reader::text(onDisk(path).bodies("TIT2").first()), "Title");
+}
+
+// Tags the library could not read whole are never written back: their frames would be lost.
+TEST_F(SaveTest, ATagTheLibraryCannotReadWholeIsLeftByteForByte) {
+    const struct {
+        const char* name;
+        QByteArray file;
+    } cases[] = {
+        {"version 2.4",
+         song().id3v2Version(4).id3v2Frame("TIT2", Mp3Builder::textFrameBody("Four")).bytes()},
+        {"compressed frame", flaggedTitle(char(0x80))},
+        {"garbage after the frames", song()
+                                         .id3v2Frame("TIT2", Mp3Builder::textFrameBody("t"))
+                                         .id3v2Frame("\x01\x02\x03\x04", "z")
+                                         .bytes()},
+        {"encrypted frame", flaggedTitle(0x40)},
+    };
+    for (const auto& c : cases) {
+        const QString path = write(c.file);
+        const QByteArray before = bytes(path);
+        clsID3MP3 tag;
+        tag.setFilename(path);
+        tag.setTitle(QStringLiteral("New"));
+        EXPECT_FALSE(tag.Update()) << c.name;
+        EXPECT_EQ(bytes(path), before) << c.name;
+        EXPECT_EQ(tag.Title(), "New") << c.name;
+    }
+}
+
+TEST_F(SaveTest, StripRemovesVersion1ThenVersion2AndReloads) {
+    const Mp3Builder source =
+        withVersion1(song().id3v2Frame("TIT2", Mp3Builder::textFrameBody("Title")));
+    const QString path = write(source);
+    clsID3MP3 tag;
+    tag.setFilename(path);
+    EXPECT_TRUE(tag.HasTagType(1));
+    EXPECT_TRUE(tag.HasTagType(2));
+    tag.StripTags(3);
+    EXPECT_EQ(bytes(path), song().bytes());
+    EXPECT_FALSE(tag.HasTagType(1));
+    EXPECT_FALSE(tag.HasTagType(2));
+    EXPECT_EQ(tag.Title(), QString());
+    EXPECT_EQ(tag.colFrames().size(), 1);  // the new genre of a file without tag
+}
+
+TEST_F(SaveTest, StripOfOneTypeLeavesTheOther) {
+    const QString path =
+        write(withVersion1(song().id3v2Frame("TIT2", Mp3Builder::textFrameBody("T"))));
+    clsID3MP3 tag;
+    tag.setFilename(path);
+    tag.StripTags(1);
+    EXPECT_FALSE(tag.HasTagType(1));
+    EXPECT_EQ(tag.Title(), "T");
+    EXPECT_EQ(onDisk(path).afterTag(), song().bytes());
+}

@@ -1,0 +1,79 @@
+#include <id3/field.h>
+#include <id3/id3lib_frame.h>
+
+#include <QFile>
+
+#include "tunewright/tags/clsid3mp3.h"
+#include "tunewright/tags/ts.h"
+
+namespace {
+
+// The first record of the key that the save keeps: a duplicate's picture is about to go.
+template <typename Records>
+auto pictureRecord(Records& records, qint32 kind, const QString& descriptor) {
+    return std::find_if(records.begin(), records.end(), [&](const clsID3Frame& record) {
+        return record.eType == kind && record.sDescription == descriptor && !record.bDupe;
+    });
+}
+
+}  // namespace
+
+platform::Picture clsID3MP3::GetFramePicture(qint32 eFrameID, const QString& Descriptor) const {
+    const auto record = pictureRecord(colFrames_, eFrameID, Descriptor);
+    return record == colFrames_.end() ? platform::Picture() : record->Picture;
+}
+
+void clsID3MP3::SetFramePicture(qint32 eFrameID, const platform::Picture& vPic,
+                                const QString& Descriptor) {
+    const auto record = pictureRecord(colFrames_, eFrameID, Descriptor);
+    if (vPic.isNull()) {
+        if (record != colFrames_.end()) {
+            record->Delete();
+        }
+        return;
+    }
+    if (record == colFrames_.end()) {
+        AddFramePicture(eFrameID, vPic, Descriptor);
+        return;
+    }
+    // The same bytes need no writing; a picture the user gives is written, not removed.
+    record->bChanged = record->bChanged || !(record->Picture == vPic);
+    record->Picture = vPic;
+    record->bDeleted = false;
+}
+
+void clsID3MP3::AddFramePicture(qint32 eFrameID, const platform::Picture& vPic,
+                                const QString& Descriptor) {
+    clsID3Frame record;
+    record.eType = eFrameID;
+    record.Picture = vPic;
+    record.sDescription = Descriptor;
+    record.lIndex = qint32(colFrames_.size()) + 1;
+    record.bNew = true;
+    record.bChanged = true;
+    colFrames_.append(record);
+}
+
+// The library hands picture data over through files only.
+platform::Picture clsID3MP3::PictureFromFrame(const ID3_Frame& frame) const {
+    const ID3_Field* data = frame.GetField(ID3FN_DATA);
+    const std::unique_ptr<QTemporaryFile> file = ts::GetTempFile(QStringLiteral("ID3"));
+    if (!data || !file) {
+        return {};
+    }
+    data->ToFile(QFile::encodeName(file->fileName()).constData());
+    return platform::Picture::fromFile(file->fileName());
+}
+
+bool clsID3MP3::PictureToFrame(ID3_Frame& frame, const platform::Picture& picture) const {
+    ID3_Field* data = frame.GetField(ID3FN_DATA);
+    const std::unique_ptr<QTemporaryFile> file = ts::GetTempFile(QStringLiteral("ID3"));
+    if (!data || picture.isNull() || !file || !picture.save(file->fileName())) {
+        return false;
+    }
+    data->FromFile(QFile::encodeName(file->fileName()).constData());
+    if (ID3_Field* mimeType = frame.GetField(ID3FN_MIMETYPE)) {
+        mimeType->Set(picture.mimeType().toLatin1().constData());
+    }
+    return true;
+}

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "bench/bestofthree.h"
 #include "platform/winfiles.h"
 #include "tests/support/machinefixture.h"
 #include "tests/support/mp3builder.h"
@@ -23,18 +24,6 @@ namespace {
 
 const QStringList PlayListColumns = {"#",      "File Name", "Time",  "Title",
                                      "Artist", "Album",     "Genre", "Size"};
-
-double bestOfThree(const std::function<void()>& prepare, const std::function<void()>& pass) {
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int run = 0; run < 3; ++run) {
-        prepare();
-        QElapsedTimer timer;
-        timer.start();
-        pass();
-        best = std::min(best, timer.nsecsElapsed());
-    }
-    return static_cast<double>(best) / 1e6;
-}
 
 }  // namespace
 
@@ -55,8 +44,7 @@ int main(int argc, char** argv) {
             .writeTo(hostPaths.last());
     }
 
-    const auto nothing = [] {};
-    const double plain = bestOfThree(nothing, [&] {
+    const double plain = bestOfThree([&] {
         char block[128];
         for (const QString& host : hostPaths) {
             QFile file(host);
@@ -71,7 +59,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < files; ++i) {
         winPaths.append(QStringLiteral("C:\\Music\\Album %1\\song%2.mp3").arg(i / 100).arg(i));
     }
-    const double mapped = bestOfThree(nothing, [&] {
+    const double mapped = bestOfThree([&] {
         for (const QString& path : winPaths) {
             const std::unique_ptr<QFile> file = platform::files::openRead(path);
             if (file && file->seek(file->size() - 128)) {
@@ -86,11 +74,11 @@ int main(int argc, char** argv) {
     int treeNodes = 0;
     // The phases of the best run: walk, collect, tree and play list.
     std::array<qint64, 3> phases{};
+    const auto emptyLists = [&] {
+        Songs.clearAll();
+        playList.clear();
+    };
     const double collect = bestOfThree(
-        [&] {
-            Songs.clearAll();
-            playList.clear();
-        },
         [&] {
             QElapsedTimer phase;
             phase.start();
@@ -107,8 +95,9 @@ int main(int argc, char** argv) {
             if (phases[2] == 0 || listed < phases[2]) {
                 phases = {walked, collected, listed};
             }
-        });
-    const double playTime = bestOfThree(nothing, [&] { TimeListRows(playList); });
+        },
+        emptyLists);
+    const double playTime = bestOfThree([&] { TimeListRows(playList); });
 
     std::printf("files: %d, songs: %d, tree nodes: %d, play-list rows: %d\n", files,
                 Songs.usedCount(), treeNodes, playList.count());

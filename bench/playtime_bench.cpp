@@ -5,25 +5,11 @@
 #include <QFile>
 #include <cstdio>
 
+#include "bench/bestofthree.h"
 #include "tests/support/machinefixture.h"
 #include "tests/support/mp3builder.h"
 #include "tunewright/library/listpanels.h"
 #include "tunewright/library/rowkey.h"
-
-namespace {
-
-double bestOfThree(const std::function<void()>& pass) {
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int run = 0; run < 3; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        pass();
-        best = std::min(best, timer.nsecsElapsed());
-    }
-    return static_cast<double>(best) / 1e6;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

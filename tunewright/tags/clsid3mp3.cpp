@@ -65,14 +65,18 @@ void clsID3MP3::setValue(qint32 kind, const QVariant& value, const QString& desc
 }
 
 void clsID3MP3::AddFrameValue(qint32 eFrameID, const QVariant& vValue, const QString& Descriptor) {
+    AddNewRecord(eFrameID, Descriptor).vValue = vValue;
+}
+
+clsID3Frame& clsID3MP3::AddNewRecord(qint32 eFrameID, const QString& Descriptor) {
     clsID3Frame record;
     record.eType = eFrameID;
-    record.vValue = vValue;
     record.sDescription = Descriptor;
     record.lIndex = qint32(colFrames_.size()) + 1;
     record.bNew = true;
     record.bChanged = true;
     colFrames_.append(record);
+    return colFrames_.last();
 }
 
 bool clsID3MP3::bChanged() const {

@@ -112,6 +112,8 @@ private:
 
     void AddFrameValue(qint32 eFrameID, const QVariant& vValue, const QString& Descriptor);
     void AddFramePicture(qint32 eFrameID, const platform::Picture& vPic, const QString& Descriptor);
+    // A new record at the end of the store, marked new and changed, for the caller to fill.
+    clsID3Frame& AddNewRecord(qint32 eFrameID, const QString& Descriptor);
     // The library tag of the current file linked with the given tag types; nothing without a
     // file name. Releasing it closes it.
     std::unique_ptr<ID3_Tag> OpenTag(flags_t tagTypes);

@@ -44,14 +44,7 @@ void clsID3MP3::SetFramePicture(qint32 eFrameID, const platform::Picture& vPic,
 
 void clsID3MP3::AddFramePicture(qint32 eFrameID, const platform::Picture& vPic,
                                 const QString& Descriptor) {
-    clsID3Frame record;
-    record.eType = eFrameID;
-    record.Picture = vPic;
-    record.sDescription = Descriptor;
-    record.lIndex = qint32(colFrames_.size()) + 1;
-    record.bNew = true;
-    record.bChanged = true;
-    colFrames_.append(record);
+    AddNewRecord(eFrameID, Descriptor).Picture = vPic;
 }
 
 // The library hands picture data over through files only.

@@ -5,6 +5,7 @@
 #include "tests/support/machinefixture.h"
 #include "tests/support/mp3builder.h"
 #include "tests/support/scriptedprompts.h"
+#include "tests/tunewright/library/loadedwindowtest.h"
 #include "tunewright/library/frmmain.h"
 #include "tunewright/library/frmpbar.h"
 #include "tunewright/library/songs.h"
@@ -13,15 +14,8 @@ namespace {
 
 using Dialog = ScriptedPrompts::Dialog;
 
-class CollectionWindowTest : public ::testing::Test {
+class CollectionWindowTest : public LoadedWindowTest {
 protected:
-    void SetUp() override {
-        Songs.clearAll();
-        machine.mapDrive('C');
-        window.Form_Load();
-    }
-    void TearDown() override { Songs.clearAll(); }
-
     void song(const QString& winPath, const QByteArray& title, const QByteArray& artist) {
         machine.writeFile(
             winPath, Mp3Builder().frames(2).id3v1(title, artist, "Album", "", "", 1, 8).bytes());
@@ -44,10 +38,6 @@ protected:
         }
         return names;
     }
-
-    MachineFixture machine;
-    ScriptedPrompts prompts;
-    frmMain window;
 };
 
 }  // namespace

@@ -4,21 +4,15 @@
 
 #include "tests/support/machinefixture.h"
 #include "tests/support/scriptedprompts.h"
+#include "tests/tunewright/library/loadedwindowtest.h"
 #include "tunewright/library/frmmain.h"
 #include "tunewright/library/songs.h"
 #include "tunewright/tageditor/genrelist.h"
 
 namespace {
 
-class SongTreeWindowTest : public ::testing::Test {
+class SongTreeWindowTest : public LoadedWindowTest {
 protected:
-    void SetUp() override {
-        Songs.clearAll();
-        machine.mapDrive('C');
-        window.Form_Load();
-    }
-    void TearDown() override { Songs.clearAll(); }
-
     void add(const QString& name, const QString& artist) {
         SongRecord song;
         song.Folder = "C:\\Music";
@@ -48,10 +42,6 @@ protected:
         }
         return result;
     }
-
-    MachineFixture machine;
-    ScriptedPrompts prompts;
-    frmMain window;
 };
 
 }  // namespace

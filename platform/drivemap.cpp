@@ -225,12 +225,16 @@ std::optional<QString> DriveMap::toHost(const QString& winPath) const {
     return resolve(winPath, O_PATH, nullptr);
 }
 
-int DriveMap::openRead(const QString& winPath) const {
+int DriveMap::openRead(const QString& winPath, qint64* size) const {
     int fd = -1;
     // Non-blocking, so a named pipe cannot hold the open up; it is refused below.
     resolve(winPath, O_RDONLY | O_NONBLOCK, &fd);
     struct stat status {};
-    if (fd >= 0 && (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))) {
+    if (fd >= 0 && fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        if (size) {
+            *size = status.st_size;
+        }
+    } else if (fd >= 0) {
         close(fd);
         fd = -1;
     }

@@ -25,7 +25,8 @@ public:
     std::optional<QString> toHost(const QString& winPath) const;
     // The file opened read-only in the same walk that resolves its path, so nothing can be
     // swapped in between; -1 when the path does not resolve to a file that can be opened.
-    int openRead(const QString& winPath) const;
+    // With size given, the file's length goes there.
+    int openRead(const QString& winPath, qint64* size = nullptr) const;
     // The drive-letter path of a host path inside a mapped drive's folder (the closest one when
     // folders nest), its names as windowsName lists them; nothing outside every drive.
     std::optional<QString> toWindows(const QString& hostPath) const;

@@ -34,7 +34,15 @@ QLocale localeFromId(int localeId) {
 }
 
 QLocale userLocale() {
-    return localeFromId(Machine::current().userLocaleId());
+    // Every list row writes a size in it: make the locale once per id.
+    thread_local int madeFor = -1;
+    thread_local QLocale locale;
+    const int id = Machine::current().userLocaleId();
+    if (id != madeFor) {
+        locale = localeFromId(id);
+        madeFor = id;
+    }
+    return locale;
 }
 
 WindowsLocale defaultWindowsLocale(const QLocale& hostLocale) {

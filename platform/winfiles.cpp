@@ -11,6 +11,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
 
 #include "platform/machine.h"
 
@@ -135,7 +136,26 @@ std::unique_ptr<QFile> openRead(const QString& winPath) {
     return file;
 }
 
-unsigned attributes(const QString& hostPath) { return attributes(QFile::encodeName(hostPath)); }
+std::optional<FileTail> readTail(const QString& winPath, qint64 count) {
+    qint64 size = 0;
+    const int fd = Machine::current().drives().openRead(winPath, &size);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    const qint64 from = std::max<qint64>(size - count, 0);
+    QByteArray bytes(size - from, Qt::Uninitialized);
+    const ssize_t got = pread(fd, bytes.data(), size_t(bytes.size()), off_t(from));
+    close(fd);
+    if (got < 0) {
+        return std::nullopt;
+    }
+    bytes.truncate(got);
+    return FileTail{size, bytes};
+}
+
+unsigned attributes(const QString& hostPath) {
+    return attributes(QFile::encodeName(hostPath));
+}
 
 unsigned attributes(const QByteArray& path) {
     struct stat st {};

@@ -14,9 +14,29 @@ namespace platform::files {
 
 namespace {
 
+enum class Kind { File, Folder, Other };
+
+// What an entry is: the listing says so for most; links and file systems that keep no type
+// are asked.
+Kind kindOf(const QByteArray& path, unsigned char type) {
+    if (type == DT_REG) {
+        return Kind::File;
+    }
+    if (type == DT_DIR) {
+        return Kind::Folder;
+    }
+    struct stat status {};
+    if (stat(path.constData(), &status) != 0) {
+        return Kind::Other;
+    }
+    return S_ISREG(status.st_mode)   ? Kind::File
+           : S_ISDIR(status.st_mode) ? Kind::Folder
+                                     : Kind::Other;
+}
+
 // The entries of a host folder that are of the wanted kind and neither hidden nor system, by
 // their Windows names, sorted as the list controls sort them.
-QStringList visibleEntries(const QString& winFolder, bool folders,
+QStringList visibleEntries(const QString& winFolder, Kind wanted,
                            const QRegularExpression& pattern) {
     QStringList names;
     const std::optional<QString> folder = hostPath(winFolder);
@@ -31,10 +51,8 @@ QStringList visibleEntries(const QString& winFolder, bool folders,
         }
         const QString name = windowsName(raw);
         const QByteArray path = QFile::encodeName(*folder) + '/' + raw;
-        struct stat status {};
-        if (stat(path.constData(), &status) != 0 ||
-            S_ISDIR(status.st_mode) != folders || (!folders && !S_ISREG(status.st_mode)) ||
-            !pattern.match(name).hasMatch() || (attributes(path) & (Hidden | System)) != 0) {
+        if (!pattern.match(name).hasMatch() || kindOf(path, entry->d_type) != wanted ||
+            (attributes(path) & (Hidden | System)) != 0) {
             continue;
         }
         names.append(name);
@@ -54,11 +72,11 @@ QStringList listFiles(const QString& winFolder, const QString& pattern) {
     const QString wildcard = pattern == u"*.*" ? QStringLiteral("*") : pattern;
     const QRegularExpression match(QRegularExpression::wildcardToRegularExpression(wildcard),
                                    QRegularExpression::CaseInsensitiveOption);
-    return visibleEntries(winFolder, false, match);
+    return visibleEntries(winFolder, Kind::File, match);
 }
 
 QStringList listFolders(const QString& winFolder) {
-    return visibleEntries(winFolder, true, QRegularExpression(QStringLiteral(".*")));
+    return visibleEntries(winFolder, Kind::Folder, QRegularExpression(QStringLiteral(".*")));
 }
 
 }  // namespace platform::files

@@ -20,11 +20,12 @@ std::optional<Id3v1Tag> blockOf(QFile& file) {
 }  // namespace
 
 std::optional<Id3v1Fields> ReadId3v1Fields(const QString& winPath) {
-    const std::unique_ptr<QFile> file = platform::files::openRead(winPath);
-    if (!file) {
+    const std::optional<platform::files::FileTail> tail =
+        platform::files::readTail(winPath, Id3v1Tag::Size);
+    if (!tail || tail->fileSize <= Id3v1Tag::Size) {
         return std::nullopt;
     }
-    const std::optional<Id3v1Tag> block = blockOf(*file);
+    const std::optional<Id3v1Tag> block = Id3v1Tag::fromBytes(tail->bytes);
     if (!block) {
         return std::nullopt;
     }

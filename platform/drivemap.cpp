@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStringList>
 
 namespace platform {
@@ -113,13 +114,38 @@ bool isInside(const QString& path, const QString& folder) {
 }
 
 // A drive's folder, held open while one path is resolved below it.
+int openFolder(const QString& root) {
+    return open(QFile::encodeName(root).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+// The drive folders kept open while a KeepDrivesOpen lives, by host folder.
+struct HeldFolders {
+    int holds = 0;
+    QHash<QString, int> fds;
+};
+
+HeldFolders& heldFolders() {
+    thread_local HeldFolders held;
+    return held;
+}
+
 class DriveFolder {
 public:
-    explicit DriveFolder(const QString& root)
-        : root_(root),
-          fd_(open(QFile::encodeName(root).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
-    ~DriveFolder() {
+    explicit DriveFolder(const QString& root) : root_(root) {
+        HeldFolders& held = heldFolders();
+        if (held.holds == 0) {
+            fd_ = openFolder(root);
+            owned_ = true;
+            return;
+        }
+        const auto found = held.fds.constFind(root);
+        fd_ = found != held.fds.constEnd() ? *found : openFolder(root);
         if (fd_ >= 0) {
+            held.fds.insert(root, fd_);
+        }
+    }
+    ~DriveFolder() {
+        if (owned_ && fd_ >= 0) {
             close(fd_);
         }
     }
@@ -161,7 +187,8 @@ public:
 
 private:
     QString root_;
-    int fd_;
+    int fd_ = -1;
+    bool owned_ = false;
 };
 
 // The host entry of folder that a Windows component names: the exact name first, then the only
@@ -219,6 +246,20 @@ QList<QChar> DriveMap::letters() const {
 
 QString DriveMap::hostFolder(QChar letter) const {
     return folders_.value(letter.toUpper());
+}
+
+KeepDrivesOpen::KeepDrivesOpen() {
+    ++heldFolders().holds;
+}
+
+KeepDrivesOpen::~KeepDrivesOpen() {
+    HeldFolders& held = heldFolders();
+    if (--held.holds == 0) {
+        for (const int fd : std::as_const(held.fds)) {
+            close(fd);
+        }
+        held.fds.clear();
+    }
 }
 
 std::optional<QString> DriveMap::toHost(const QString& winPath) const {

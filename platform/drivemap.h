@@ -38,6 +38,17 @@ private:
     QMap<QChar, QString> folders_;
 };
 
+// While one lives on a thread, the drives' folders stay open between its look-ups, so a command
+// that looks up thousands of paths opens each folder once. Commands hold one only while they
+// run: between commands no drive is kept busy.
+class KeepDrivesOpen {
+public:
+    KeepDrivesOpen();
+    ~KeepDrivesOpen();
+    KeepDrivesOpen(const KeepDrivesOpen&) = delete;
+    KeepDrivesOpen& operator=(const KeepDrivesOpen&) = delete;
+};
+
 // The Windows name under which a host file name is listed: characters that a Windows name
 // cannot hold (\ / : * ? " < > |, control characters, bytes that are not UTF-8) become "?".
 QString windowsName(const QByteArray& hostName);

@@ -164,3 +164,24 @@ TEST(WindowsNameTest, CharactersAWindowsNameCannotHoldBecomeQuestionMarks) {
         EXPECT_EQ(windowsName(host), expected) << host.toHex().toStdString();
     }
 }
+
+// A long command keeps the drive's folder open between its look-ups and lets go of it at its
+// end, so no drive stays busy between commands; links are still checked while it is held.
+TEST_F(DriveMapTest, KeptOpenOnlyWhileACommandHoldsTheDrives) {
+    link(outside(), u"Escape"_s);
+    const auto openFiles = [] {
+        return QDir(u"/proc/self/fd"_s)
+            .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+            .size();
+    };
+    const qsizetype before = openFiles();
+    {
+        const platform::KeepDrivesOpen keep;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(map.toHost(u"E:\\music\\song one.mp3"_s), drive() + u"/Music/Song One.mp3"_s);
+            EXPECT_EQ(map.toHost(u"E:\\Escape\\secret.txt"_s), std::nullopt);
+        }
+        EXPECT_EQ(openFiles(), before + 1);
+    }
+    EXPECT_EQ(openFiles(), before);
+}

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <optional>
 
+#include "platform/drivemap.h"
 #include "platform/machine.h"
 #include "platform/winfiles.h"
 #include "platform/winlisting.h"
@@ -79,6 +80,7 @@ QStringList FolderWalker::files(const QString& winFolder) const {
 }
 
 void FolderWalker::rebuild() {
+    const platform::KeepDrivesOpen keep;
     folders_.clear();
     if (!subFolders_) {
         folders_.append(start_);

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "platform/drivemap.h"
 #include "platform/messagepump.h"
 #include "platform/mpegfacts.h"
 #include "platform/winfiles.h"
@@ -27,6 +28,7 @@ std::optional<double> playLength(const QString& winPath) {
 }  // namespace
 
 std::optional<QString> TimeListRows(ListRowModel& list) {
+    const platform::KeepDrivesOpen keep;
     const QPointer<ListRowModel> guard(&list);
     const quint64 generation = list.generation();
     double total = 0;

@@ -3,6 +3,7 @@
 #include <QList>
 #include <optional>
 
+#include "platform/drivemap.h"
 #include "platform/winfiles.h"
 #include "tunewright/library/songs.h"
 #include "tunewright/tageditor/genrelist.h"
@@ -57,6 +58,7 @@ int AddPickedFiles(const QStringList& winPaths) {
 }
 
 int CollectFolderSongs(const FolderWalker& walker, const std::function<void(int)>& progress) {
+    const platform::KeepDrivesOpen keep;
     QList<QStringList> listings;
     qsizetype files = 0;
     for (const QString& folder : walker.folders()) {

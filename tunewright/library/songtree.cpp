@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "platform/drivemap.h"
 #include "tunewright/library/listrows.h"
 #include "tunewright/library/rowkey.h"
 #include "tunewright/library/rownumbers.h"
@@ -54,6 +55,7 @@ void ListNodeSongs(const SongTreeNode& node, ListRowModel& list) {
     if (node.role == Role::Root) {
         return;
     }
+    const platform::KeepDrivesOpen keep;
     const QString mask = CountSongsMask();
     for (int n = 1; n <= SongTable::Capacity && Songs.record(n).isUsed(); ++n) {
         const SongRecord& song = Songs.record(n);

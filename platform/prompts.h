@@ -20,6 +20,8 @@ public:
     // The open-file dialog with multiple selection; the filter is written "Mp3 Files|*.MP3".
     // The files picked, as drive-letter paths; none when the user cancelled.
     virtual QStringList openFiles(const QString& title, const QString& filter) = 0;
+    // The open-file dialog for one file; nothing when the user cancelled.
+    virtual std::optional<QString> openFile(const QString& title, const QString& filter) = 0;
     // The folder picker, starting at the desktop; the folder picked as a drive-letter path,
     // nothing when the user cancelled.
     virtual std::optional<QString> pickFolder(const QString& title) = 0;

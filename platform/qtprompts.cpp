@@ -93,6 +93,15 @@ std::optional<QString> windowsPath(const QString& hostPath) {
     return Machine::current().drives().toWindows(hostPath);
 }
 
+// The host files picked in the open-file dialog; none when the user cancelled.
+QStringList pickFiles(const QString& title, const QString& filter, QFileDialog::FileMode mode) {
+    QFileDialog dialog(QApplication::activeWindow(), title, QString(), qtFilter(filter));
+    dialog.setFileMode(mode);
+    // The case-blind patterns are not for the user's eyes.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+}
+
 }  // namespace
 
 Prompts::Button QtPrompts::message(const QString& text, const QString& title, Buttons buttons,
@@ -104,15 +113,8 @@ Prompts::Button QtPrompts::message(const QString& text, const QString& title, Bu
 }
 
 QStringList QtPrompts::openFiles(const QString& title, const QString& filter) {
-    QFileDialog dialog(QApplication::activeWindow(), title, QString(), qtFilter(filter));
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    // The case-blind patterns are not for the user's eyes.
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
-    if (dialog.exec() != QDialog::Accepted) {
-        return {};
-    }
     QStringList picked;
-    for (const QString& file : dialog.selectedFiles()) {
+    for (const QString& file : pickFiles(title, filter, QFileDialog::ExistingFiles)) {
         const std::optional<QString> path = windowsPath(file);
         if (!path) {
             return {};
@@ -120,6 +122,14 @@ QStringList QtPrompts::openFiles(const QString& title, const QString& filter) {
         picked.append(*path);
     }
     return picked;
+}
+
+std::optional<QString> QtPrompts::openFile(const QString& title, const QString& filter) {
+    const QStringList picked = pickFiles(title, filter, QFileDialog::ExistingFile);
+    if (picked.isEmpty()) {
+        return std::nullopt;
+    }
+    return windowsPath(picked.first());
 }
 
 std::optional<QString> QtPrompts::pickFolder(const QString& title) {

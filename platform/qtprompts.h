@@ -10,6 +10,7 @@ public:
     Button message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
     // A choice outside every drive of the machine counts as cancelled.
     QStringList openFiles(const QString& title, const QString& filter) override;
+    std::optional<QString> openFile(const QString& title, const QString& filter) override;
     std::optional<QString> pickFolder(const QString& title) override;
 };
 

@@ -46,6 +46,11 @@ QStringList ScriptedPrompts::openFiles(const QString& title, const QString& filt
     return files_.isEmpty() ? QStringList() : files_.takeFirst();
 }
 
+std::optional<QString> ScriptedPrompts::openFile(const QString& title, const QString& filter) {
+    dialogs_.append({Dialog::Kind::OpenFile, title, filter});
+    return file_.isEmpty() ? std::nullopt : file_.takeFirst();
+}
+
 std::optional<QString> ScriptedPrompts::pickFolder(const QString& title) {
     dialogs_.append({Dialog::Kind::PickFolder, title, QString()});
     return folders_.isEmpty() ? std::nullopt : folders_.takeFirst();

@@ -19,7 +19,7 @@ public:
 
     // A file dialog or folder picker that was shown.
     struct Dialog {
-        enum class Kind { OpenFiles, PickFolder };
+        enum class Kind { OpenFiles, OpenFile, PickFolder };
         Kind kind;
         QString title;
         QString filter;  // of the file dialog
@@ -35,18 +35,23 @@ public:
 
     // The files the next file dialog picks; with none queued the user cancels.
     void answerFiles(const QStringList& winPaths) { files_.append(winPaths); }
+    // The file the next one-file dialog picks (nothing: cancel); with none queued the user
+    // cancels.
+    void answerFile(const std::optional<QString>& winPath) { file_.append(winPath); }
     // The folder the next picker picks (nothing: cancel); with none queued the user cancels.
     void answerFolder(const std::optional<QString>& winFolder) { folders_.append(winFolder); }
     const QList<Dialog>& dialogs() const { return dialogs_; }
 
     Button message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
     QStringList openFiles(const QString& title, const QString& filter) override;
+    std::optional<QString> openFile(const QString& title, const QString& filter) override;
     std::optional<QString> pickFolder(const QString& title) override;
 
 private:
     QList<Button> answers_;
     QList<Asked> asked_;
     QList<QStringList> files_;
+    QList<std::optional<QString>> file_;
     QList<std::optional<QString>> folders_;
     QList<Dialog> dialogs_;
 };

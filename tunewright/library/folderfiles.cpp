@@ -26,10 +26,11 @@ void ListMp3Files(ListRowModel& list, const QString& folder) {
     const QLocale locale = platform::userLocale();
     for (const QString& name : names) {
         if (!name.contains(u'?')) {
-            const int row = list.addRow(QString(), FormatRowNumber(list.count() + 1, mask));
-            list.setSubItem(row, NameItem, name);
             const qint64 bytes = platform::files::size(PathInFolder(folder, name)).value_or(0);
-            list.setSubItem(row, SizeItem, SizeText(bytes, locale));
+            ListRowModel::SubItemCells cells;
+            cells.at(NameItem - 1).text = name;
+            cells.at(SizeItem - 1) = {SizeText(bytes, locale), double(bytes)};
+            list.addRow(QString(), FormatRowNumber(list.count() + 1, mask), cells);
         }
         platform::pumpMessages();
     }

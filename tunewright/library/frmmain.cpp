@@ -88,6 +88,11 @@ frmMain::frmMain() : client_(new QWidget(this)) {
     layOutRowIcons();
     connectSongTree();
     connectSongCollection();
+    buildMenus();
+    connectToolbar1();
+    connectPopups();
+    connectSorting();
+    connectTagEditor();
     resize(Twips(11130), Twips(8310));
     client_->installEventFilter(this);
     CoolBar1->installEventFilter(this);
@@ -181,8 +186,7 @@ void frmMain::buildTabs() {
     }
     SSTab1->addTab(playList, QStringLiteral("Play List Edit"));
     SSTab1->setCurrentIndex(TabPlayList);
-    // The caption always names the tab on view.
-    connect(SSTab1, &QTabWidget::currentChanged, this, [this] { Form_Activate(); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, &frmMain::SSTab1_Click);
 }
 
 frmPBar& frmMain::progressWindow() {

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QMainWindow>
+#include <QMenu>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -11,12 +12,16 @@
 
 #include "tunewright/library/dlgdfiles.h"
 #include "tunewright/library/findpanel.h"
+#include "tunewright/library/popupswitches.h"
 #include "tunewright/library/songlistview.h"
 #include "tunewright/library/songtreenode.h"
 #include "tunewright/library/statuspanels.h"
 
 class dlgTitle;
 class frmPBar;
+class frmframeview;
+class frminfo;
+class TagEditorColumns;
 
 // The music manager's main window: the cool bar with its two toolbars, the three tabs and the
 // status bar. Its client area is laid out by hand, as the resize rule sizes each control.
@@ -50,6 +55,38 @@ public:
     void AddMp3Folder();
     // The folder walker, made on first use and kept.
     dlgDFiles& DFiles();
+
+    // The tag editor of the "ID3 Editor" tab and its commands, which act on the current song
+    // (status panel 1).
+    TagEditorColumns& Editor() const { return *editor_; }
+    void LstV_ItemClick(int row);
+    void ListView2_ItemClick(int row);
+    void mnuOpen_Click();
+    void mnuUpdate_Click();
+    void mnuRemV1_Click();
+    void mnuRemV2_Click();
+    void mnuV1toV2_Click();
+    void mnuV2ToV1_Click();
+    void mnuiPicture_Click();
+    void mnuDPicture_Click();
+    void cmdShowFrame_Click();
+    void fileinfo_Click();
+    // The frame viewer and the information window, each made on first use and kept.
+    frmframeview& frameView();
+    frminfo& info();
+
+    // The menu entry of that name (its objectName).
+    QAction* menuEntry(const QString& name) const;
+    // Toolbar1's buttons by name and its drop-down entries by text.
+    void Toolbar1_ButtonClick(const QString& name);
+    void Toolbar1_ButtonMenuClick(const QString& text);
+    // Sorts the list by column key (from 0), flipping its order, and checks sort entry
+    // menuNumber (1 to 7; any other number checks none).
+    void SortListViewCol(SongListView* list, int key, int menuNumber);
+    // Switches the play and find lists between eight columns and three.
+    void mnuColumn_Click();
+    QMenu* mnuMp3;     // the "&Edit" menu, also the lists' popup menu
+    int ViewMode = 0;  // the play list's view as the toolbar last read it, 1 to 4
 
     QComboBox* Combo1;  // the ID3v1 genre box
     QAction* mnuSubSearch;
@@ -103,6 +140,31 @@ private:
     // Empties the play list and fills it with the songs the node lists (the root lists none).
     void fillPlayList(const SongTreeNode& node);
     void expandSongTreeRoot();
+    // Menus, the toolbar, the tab change and the popup menus.
+    void buildMenus();
+    void showPlayerEntryStates();
+    void SSTab1_Click();
+    void mnuExit_Click();
+    void connectToolbar1();
+    void runMenuCommand(const QString& entry);
+    void connectPopups();
+    void EditMenuPopup(PopupSource source, Qt::MouseButton button, const QPoint& at);
+    bool popupAllowed(PopupSource source) const;
+    // Sorting, columns and view modes.
+    void connectSorting();
+    void LstV_ColumnClick(int column);
+    void SetListColumns(SongListView* list, int mode);
+    void SetListViewMode(int mode);
+    // The tag editor: its columns, the commands' connections, the status of the current song.
+    static constexpr int CurrentFilePanel = 1;  // the current song's path
+    void connectTagEditor();
+    void ShowTagStatus(const QString& path);
+    void UpdateTagFromForm();
+    void RemoveTags(qint32 tagType);
+    void emptyTagEditor();
+    TagEditorColumns* editor_ = nullptr;
+    frmframeview* frameView_ = nullptr;
+    frminfo* info_ = nullptr;
     std::unique_ptr<dlgDFiles> dFiles_;
 
     QWidget* client_;

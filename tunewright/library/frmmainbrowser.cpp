@@ -108,10 +108,11 @@ void frmMain::FillFileList() {
 
 void frmMain::endCurrentSong() {
     // No song is current once a folder is listed, so no later command can write into the song
-    // that the panels named. Once the tag editor has its boxes, they are emptied here too.
+    // that the panels named, nor the editor's boxes into another song.
     for (int panel = 1; panel <= 3; ++panel) {
         StatusBar1->setText(panel, QString());
     }
+    emptyTagEditor();
 }
 
 void frmMain::LstV_DblClick() {

@@ -19,12 +19,6 @@ void frmMain::connectSongCollection() {
     mnuSubSearch->setCheckable(true);
     mnuSubSearch->setChecked(true);
     connect(Frame4->Change, &QPushButton::clicked, this, &frmMain::Change_Click);
-    // The toolbar's own dispatch comes with its menus; until then its button and entry lead
-    // straight here.
-    connect(Toolbar1->findChild<QAction*>(QStringLiteral("Add Files")), &QAction::triggered, this,
-            &frmMain::AddMp3Files);
-    connect(Toolbar1->findChild<QAction*>(QStringLiteral("Add Directory")), &QAction::triggered,
-            this, &frmMain::AddMp3Folder);
 }
 
 dlgDFiles& frmMain::DFiles() {

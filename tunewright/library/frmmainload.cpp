@@ -25,6 +25,7 @@ void frmMain::Form_Load() {
     }
     Frame4->Combo2.at(0)->addItems(FindFields);
     centreOnScreen(this);
+    showPlayerEntryStates();
     FillDriveTree();
     Combo1->addItems(GenreNames());
     splash_->close();

@@ -1,18 +1,41 @@
 #include "tunewright/library/listrowmodel.h"
 
-ListRowModel::ListRowModel(const QStringList& columnCaptions, QObject* parent)
-    : QAbstractTableModel(parent), captions_(columnCaptions) {}
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
-int ListRowModel::addRow(const QString& key, const QString& text) {
+namespace {
+
+// Amounts order by their value and come after cells that show none; texts order without
+// regard to case.
+int compareCells(const ListRowModel::Cell& a, const ListRowModel::Cell& b) {
+    if (a.amount && b.amount) {
+        return *a.amount < *b.amount ? -1 : (*a.amount > *b.amount ? 1 : 0);
+    }
+    if (a.amount || b.amount) {
+        return a.amount ? 1 : -1;
+    }
+    return QString::compare(a.text, b.text, Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+ListRowModel::ListRowModel(const QStringList& columnCaptions, QObject* parent)
+    : QAbstractTableModel(parent), captions_(columnCaptions) {
+    Q_ASSERT(captions_.size() <= SubItems + 1);
+}
+
+int ListRowModel::addRow(const QString& key, const QString& text, const SubItemCells& subItems) {
     if (!key.isEmpty() && keys_.contains(key)) {
         return -1;
     }
-    const int row = count();
+    Row added{key, {}};
+    added.cells.at(0).text = text;
+    std::copy(subItems.begin(), subItems.end(), added.cells.begin() + 1);
+    const int row = sorting_ ? placeFor(added, -1) : count();
     beginInsertRows({}, row, row);
-    rows_.append(Row{key, text, {}});
-    if (!key.isEmpty()) {
-        keys_.insert(key, row);
-    }
+    rows_.insert(row, added);
+    reindex(row, count() - 1);
     endInsertRows();
     return row;
 }
@@ -21,7 +44,7 @@ void ListRowModel::removeRowAt(int row) {
     beginRemoveRows({}, row, row);
     keys_.remove(rows_.at(row).key);
     rows_.removeAt(row);
-    reindexFrom(row);
+    reindex(row, count() - 1);
     ++generation_;
     endRemoveRows();
 }
@@ -34,8 +57,8 @@ void ListRowModel::clear() {
     endResetModel();
 }
 
-void ListRowModel::reindexFrom(int row) {
-    for (int i = row; i < count(); ++i) {
+void ListRowModel::reindex(int first, int last) {
+    for (int i = first; i <= last; ++i) {
         if (!rows_.at(i).key.isEmpty()) {
             keys_[rows_.at(i).key] = i;
         }
@@ -43,19 +66,56 @@ void ListRowModel::reindexFrom(int row) {
 }
 
 void ListRowModel::setText(int row, const QString& text) {
-    rows_[row].text = text;
-    emit dataChanged(index(row, 0), index(row, 0));
+    setCell(row, 0, {text, std::nullopt});
 }
 
-void ListRowModel::setSubItem(int row, int number, const QString& text) {
-    rows_[row].subItems.at(number - 1) = text;
-    emit dataChanged(index(row, number), index(row, number));
+void ListRowModel::setTexts(const QStringList& texts) {
+    for (int row = 0; row < count(); ++row) {
+        rows_[row].cells.at(0) = {texts.at(row), std::nullopt};
+    }
+    if (count() > 0) {
+        emit dataChanged(index(0, 0), index(count() - 1, 0));
+    }
+    if (sorting_ && sortColumn_ == 0) {
+        sortRows();
+    }
 }
 
-void ListRowModel::setColumnCaptions(const QStringList& captions) {
-    beginResetModel();
-    captions_ = captions;
-    endResetModel();
+void ListRowModel::setSubItem(int row, int number, const QString& text,
+                              std::optional<double> amount) {
+    setCell(row, number, {text, amount});
+}
+
+void ListRowModel::setCell(int row, int column, Cell cell) {
+    rows_[row].cells.at(column) = std::move(cell);
+    emit dataChanged(index(row, column), index(row, column));
+    if (sorting_ && column == sortColumn_) {
+        moveIntoPlace(row);
+    }
+}
+
+void ListRowModel::addColumn(const QString& caption) {
+    Q_ASSERT(captions_.size() <= SubItems);
+    const int column = static_cast<int>(captions_.size());
+    beginInsertColumns({}, column, column);
+    captions_.append(caption);
+    endInsertColumns();
+}
+
+void ListRowModel::removeColumn(int column) {
+    Q_ASSERT(column > 0 && column < captions_.size());
+    beginRemoveColumns({}, column, column);
+    captions_.removeAt(column);
+    for (Row& row : rows_) {
+        std::move(row.cells.begin() + column + 1, row.cells.end(), row.cells.begin() + column);
+        row.cells.back() = {};
+    }
+    if (sortColumn_ == column) {
+        sorting_ = false;
+    } else if (sortColumn_ > column) {
+        --sortColumn_;
+    }
+    endRemoveColumns();
 }
 
 void ListRowModel::setRowDecoration(const QVariant& decoration) {
@@ -63,6 +123,84 @@ void ListRowModel::setRowDecoration(const QVariant& decoration) {
     if (count() > 0) {
         emit dataChanged(index(0, 0), index(count() - 1, 0), {Qt::DecorationRole});
     }
+}
+
+void ListRowModel::setSortOrder(Qt::SortOrder order) {
+    sortOrder_ = order;
+    if (sorting_) {
+        sortRows();
+    }
+}
+
+void ListRowModel::sortBy(int column) {
+    sortColumn_ = column;
+    sorting_ = true;
+    sortRows();
+}
+
+void ListRowModel::sortOnce(int column) {
+    sortColumn_ = column;
+    sortRows();
+    sorting_ = false;
+}
+
+bool ListRowModel::before(const Row& a, const Row& b) const {
+    const int c = compareCells(a.cells.at(sortColumn_), b.cells.at(sortColumn_));
+    return sortOrder_ == Qt::AscendingOrder ? c < 0 : c > 0;
+}
+
+int ListRowModel::placeFor(const Row& row, int skip) const {
+    // After the rows it ties with, so rows that compare equal keep the order they came in.
+    int low = 0;
+    int high = count() - (skip >= 0 ? 1 : 0);
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        const int at = skip >= 0 && middle >= skip ? middle + 1 : middle;
+        if (before(row, rows_.at(at))) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return low;
+}
+
+void ListRowModel::moveIntoPlace(int row) {
+    const Row& moved = rows_.at(row);
+    const bool afterPrevious = row == 0 || !before(moved, rows_.at(row - 1));
+    const bool beforeNext = row == count() - 1 || !before(rows_.at(row + 1), moved);
+    if (afterPrevious && beforeNext) {
+        return;
+    }
+    const int to = placeFor(moved, row);
+    beginMoveRows({}, row, row, {}, to > row ? to + 1 : to);
+    rows_.move(row, to);
+    reindex(std::min(row, to), std::max(row, to));
+    endMoveRows();
+}
+
+void ListRowModel::sortRows() {
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<int> order(rows_.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [this](int a, int b) { return before(rows_.at(a), rows_.at(b)); });
+    QList<Row> sorted;
+    sorted.reserve(rows_.size());
+    std::vector<int> newPlace(rows_.size());
+    for (int i = 0; i < count(); ++i) {
+        sorted.append(rows_.at(order.at(i)));
+        newPlace.at(order.at(i)) = i;
+    }
+    rows_ = std::move(sorted);
+    reindex(0, count() - 1);
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    for (const QModelIndex& old : from) {
+        to.append(index(newPlace.at(old.row()), old.column()));
+    }
+    changePersistentIndexList(from, to);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 int ListRowModel::rowCount(const QModelIndex& parent) const {
@@ -77,9 +215,8 @@ QVariant ListRowModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= count()) {
         return {};
     }
-    const Row& row = rows_.at(index.row());
     if (role == Qt::DisplayRole) {
-        return index.column() == 0 ? row.text : row.subItems.at(index.column() - 1);
+        return rows_.at(index.row()).cells.at(index.column()).text;
     }
     if (role == Qt::DecorationRole && index.column() == 0) {
         return decoration_;

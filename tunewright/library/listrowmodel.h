@@ -6,35 +6,65 @@
 #include <QStringList>
 #include <QVariant>
 #include <array>
+#include <optional>
 
 // The rows of a list view: each row has a unique key, a text (the first column) and seven
 // sub-items (the other columns). The views show whichever columns the list has.
+//
+// Like a list view, the rows can be sorted by one column, ascending or descending. While
+// sorting is on, every row added or changed takes its place at once, so a walk over the rows by
+// position sees them in the order they are shown.
 class ListRowModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int SubItems = 7;
 
+    // A column's text; sizes and play times also carry the amount they show, which orders
+    // them (a column sorted by its characters would put "12.5 MB" before "3.4 MB").
+    struct Cell {
+        QString text;
+        std::optional<double> amount;
+    };
+    using SubItemCells = std::array<Cell, SubItems>;
+
     explicit ListRowModel(const QStringList& columnCaptions, QObject* parent = nullptr);
 
-    // Adds a row at the end; -1, and nothing added, when the key is already in the list. An
-    // empty key is no key: any number of rows may go without one.
-    int addRow(const QString& key, const QString& text);
+    // Adds a row, at the end or, while sorting is on, at its place; returns its position. -1,
+    // and nothing added, when the key is already in the list. An empty key is no key: any
+    // number of rows may go without one.
+    int addRow(const QString& key, const QString& text, const SubItemCells& subItems = {});
     void removeRowAt(int row);
     void clear();
 
     int count() const { return static_cast<int>(rows_.size()); }
     int indexOfKey(const QString& key) const { return keys_.value(key, -1); }
     QString key(int row) const { return rows_.at(row).key; }
-    QString text(int row) const { return rows_.at(row).text; }
+    QString text(int row) const { return rows_.at(row).cells.at(0).text; }
     void setText(int row, const QString& text);
+    // Every row's text at once, in row order; the rows are sorted again only afterwards.
+    void setTexts(const QStringList& texts);
     // Sub-items are numbered 1 to 7, as the columns after the first.
-    QString subItem(int row, int number) const { return rows_.at(row).subItems.at(number - 1); }
-    void setSubItem(int row, int number, const QString& text);
+    QString subItem(int row, int number) const { return rows_.at(row).cells.at(number).text; }
+    void setSubItem(int row, int number, const QString& text,
+                    std::optional<double> amount = std::nullopt);
 
     QStringList columnCaptions() const { return captions_; }
-    void setColumnCaptions(const QStringList& captions);
+    // A column added at the end shows whatever its sub-item holds: nothing, since removing a
+    // column removes its texts and moves those of the columns after it one to the left.
+    void addColumn(const QString& caption);
+    void removeColumn(int column);
     // What every row shows as its picture (an icon, given by the window that shows the list).
     void setRowDecoration(const QVariant& decoration);
+
+    // The sort: a column, an order, and whether sorting is on. The order is kept while sorting
+    // is off; changing it while sorting is on sorts the rows again.
+    Qt::SortOrder sortOrder() const { return sortOrder_; }
+    void setSortOrder(Qt::SortOrder order);
+    // Sorts the rows by the column now and keeps them sorted.
+    void sortBy(int column);
+    // Sorts the rows by the column now; rows added later go at the end.
+    void sortOnce(int column);
+    void stopSorting() { sorting_ = false; }
 
     // Grows each time rows go away (a removal or a clear), so a pass that lets window messages
     // run can tell that the rows it was walking are no longer the same.
@@ -48,14 +78,23 @@ public:
 private:
     struct Row {
         QString key;
-        QString text;
-        std::array<QString, SubItems> subItems;
+        std::array<Cell, SubItems + 1> cells;
     };
-    void reindexFrom(int row);
+    void reindex(int first, int last);
+    void setCell(int row, int column, Cell cell);
+    bool before(const Row& a, const Row& b) const;
+    // The position a row takes among the others, the row at skip left out.
+    int placeFor(const Row& row, int skip) const;
+    void moveIntoPlace(int row);
+    void sortRows();
 
     QStringList captions_;
     QList<Row> rows_;
     QHash<QString, int> keys_;
     QVariant decoration_;
     quint64 generation_ = 0;
+    int sortColumn_ = 0;
+    // Every sort command flips the order before it sorts: the first one sorts ascending.
+    Qt::SortOrder sortOrder_ = Qt::DescendingOrder;
+    bool sorting_ = false;
 };

@@ -9,6 +9,7 @@
 #include "tunewright/library/songs.h"
 
 namespace {
+constexpr int NameItem = 1;
 constexpr int TitleItem = 3;
 constexpr int SizeItem = 7;
 }  // namespace
@@ -20,29 +21,32 @@ std::optional<int> AddSongListItem(ListRowModel& list, const QString& key, int s
         AddFileIcon(Songs.record(1).fullPath());
         IconAdded = true;
     }
-    const int row = list.addRow(key, FormatRowNumber(rowNumber, mask));
+    const SongRecord& song = Songs.record(songNumber);
+    // The row goes in whole, so a sorted list places it once, by all its columns.
+    ListRowModel::SubItemCells cells;
+    cells.at(NameItem - 1).text = song.FileName;
+    if (list.columnCount() > 3) {
+        const QString fields[] = {song.Title, song.Artist, song.Album, song.Genre};
+        for (int i = 0; i < 4; ++i) {
+            cells.at(TitleItem - 1 + i).text = fields[i];
+        }
+        const QString path = PathFromRowKey(key);
+        if (const auto bytes = path.isEmpty() ? std::nullopt : platform::files::sizeIfFound(path)) {
+            cells.at(SizeItem - 1) = {SizeText(*bytes, platform::userLocale()), double(*bytes)};
+        }
+    }
+    const int row = list.addRow(key, FormatRowNumber(rowNumber, mask), cells);
     if (row < 0) {
         return std::nullopt;
-    }
-    const SongRecord& song = Songs.record(songNumber);
-    list.setSubItem(row, 1, song.FileName);
-    if (list.columnCount() <= 3) {
-        return row;
-    }
-    const QString fields[] = {song.Title, song.Artist, song.Album, song.Genre};
-    for (int i = 0; i < 4; ++i) {
-        list.setSubItem(row, TitleItem + i, fields[i]);
-    }
-    const QString path = PathFromRowKey(key);
-    if (const auto bytes = path.isEmpty() ? std::nullopt : platform::files::sizeIfFound(path)) {
-        list.setSubItem(row, SizeItem, SizeText(*bytes, platform::userLocale()));
     }
     return row;
 }
 
 void RenumberListItems(ListRowModel& list) {
     const QString mask = NumberMask(list.count());
+    QStringList numbers;
     for (int row = 0; row < list.count(); ++row) {
-        list.setText(row, FormatRowNumber(row + 1, mask));
+        numbers.append(FormatRowNumber(row + 1, mask));
     }
+    list.setTexts(numbers);
 }

@@ -31,10 +31,17 @@ std::optional<QString> TimeListRows(ListRowModel& list) {
     const platform::KeepDrivesOpen keep;
     const QPointer<ListRowModel> guard(&list);
     const quint64 generation = list.generation();
-    double total = 0;
+    // A list sorted by its times moves each row as it is timed: rows are found by their keys.
+    QStringList keys;
     for (int row = 0; row < list.count(); ++row) {
-        const auto length = playLength(PathFromRowKey(list.key(row)));
-        list.setSubItem(row, TimeItem, length ? PlayTimeText(*length) : QString());
+        keys.append(list.key(row));
+    }
+    double total = 0;
+    for (const QString& key : keys) {
+        const auto length = playLength(PathFromRowKey(key));
+        if (const int row = list.indexOfKey(key); row >= 0) {
+            list.setSubItem(row, TimeItem, length ? PlayTimeText(*length) : QString(), length);
+        }
         total += length.value_or(0);
         platform::pumpMessages();
         if (!guard || list.generation() != generation) {

@@ -2,6 +2,12 @@
 
 #include <QHeaderView>
 
+#include "tunewright/library/rowpicturedelegate.h"
+
+namespace {
+constexpr int NameColumn = 1;
+}
+
 SongListView::SongListView(const QString& name, const QStringList& columnCaptions, QWidget* parent)
     : QStackedWidget(parent),
       rows_(columnCaptions, this),
@@ -16,7 +22,11 @@ SongListView::SongListView(const QString& name, const QStringList& columnCaption
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->header()->setStretchLastSection(false);
+    table_->header()->setSectionsClickable(true);
     icons_->setModel(&rows_);
+    // The icon views show each row's file name under its picture; the table keeps the number.
+    icons_->setModelColumn(NameColumn);
+    icons_->setItemDelegate(new RowPictureDelegate(icons_));
     icons_->setSelectionModel(table_->selectionModel());
     icons_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     icons_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -33,19 +43,22 @@ void SongListView::setMode(Mode mode) {
             setCurrentWidget(table_);
             return;
         case Mode::LargeIcon:
-            icons_->setViewMode(QListView::IconMode);
-            icons_->setIconSize({32, 32});
+            showIcons(QListView::IconMode, QListView::LeftToRight, 32);
             break;
         case Mode::SmallIcon:
-            icons_->setViewMode(QListView::IconMode);
-            icons_->setIconSize({16, 16});
+            showIcons(QListView::IconMode, QListView::LeftToRight, 16);
             break;
         case Mode::List:
-            icons_->setViewMode(QListView::ListMode);
-            icons_->setFlow(QListView::TopToBottom);
-            icons_->setWrapping(true);
-            icons_->setIconSize({16, 16});
+            showIcons(QListView::ListMode, QListView::TopToBottom, 16);
             break;
     }
     setCurrentWidget(icons_);
+}
+
+void SongListView::showIcons(QListView::ViewMode view, QListView::Flow flow, int iconSize) {
+    // The flow is set each time: a view mode brings its own flow only until one is set.
+    icons_->setViewMode(view);
+    icons_->setFlow(flow);
+    icons_->setWrapping(true);
+    icons_->setIconSize({iconSize, iconSize});
 }

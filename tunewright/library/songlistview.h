@@ -28,6 +28,8 @@ public:
     void setColumnWidth(int column, int width) { table_->setColumnWidth(column, width); }
 
 private:
+    void showIcons(QListView::ViewMode view, QListView::Flow flow, int iconSize);
+
     ListRowModel rows_;
     QTreeView* table_;
     QListView* icons_;

@@ -1,5 +1,7 @@
 #include "tunewright/library/statuspanels.h"
 
+#include <QHBoxLayout>
+
 #include "tunewright/library/twips.h"
 
 StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent) {
@@ -13,5 +15,20 @@ StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent) {
         label->setAlignment(i == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
         addWidget(label, i == 0 ? 1 : 0);
         panels_.at(i) = label;
+        auto* picture = new QLabel(label);
+        picture->setObjectName(label->objectName() + QLatin1String(".Picture"));
+        picture->hide();
+        auto* row = new QHBoxLayout(label);
+        row->setContentsMargins(3, 0, 0, 0);
+        row->addWidget(picture);
+        row->addStretch();
+        pictures_.at(i) = picture;
     }
+}
+
+void StatusPanels::setPicture(int panel, const QIcon& picture) {
+    constexpr int Side = 16;
+    QLabel* shown = pictures_.at(panel - 1);
+    shown->setPixmap(picture.pixmap(Side, Side));
+    shown->setVisible(!picture.isNull());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QLabel>
 #include <QStatusBar>
 #include <array>
@@ -14,8 +15,12 @@ public:
     void setText(int panel, const QString& text) { panel_(panel)->setText(text); }
     int panelWidth(int panel) const { return panel_(panel)->width(); }
     void setPanelWidth(int panel, int width) { panel_(panel)->setFixedWidth(width); }
+    // The picture at the panel's left edge; a null one takes it away.
+    void setPicture(int panel, const QIcon& picture);
+    bool hasPicture(int panel) const { return !pictures_.at(panel - 1)->isHidden(); }
 
 private:
     QLabel* panel_(int panel) const { return panels_.at(panel - 1); }
     std::array<QLabel*, 4> panels_{};
+    std::array<QLabel*, 4> pictures_{};
 };

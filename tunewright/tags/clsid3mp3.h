@@ -34,6 +34,9 @@ public:
     // then reloaded from the file.
     bool Update() { return SaveFrames(); }
     bool HasTagType(qint32 eTagTypes);
+    // Whether the file's ID3v2 tag, where it has one, can be read whole: a save writes back no
+    // tag it could not read whole, so the file keeps such a tag as it is.
+    bool TagReadWhole();
     // Removes each tag type whose bit is set (ID3_TagType bits), then reloads the store.
     void StripTags(qint32 eTagTypes);
     void ClearValues() { colFrames_.clear(); }

@@ -181,6 +181,15 @@ bool clsID3MP3::HasTagType(qint32 eTagTypes) {
     return tag && tag->HasTagType(ID3_TagType(eTagTypes));
 }
 
+bool clsID3MP3::TagReadWhole() {
+    if (filename_.isEmpty()) {
+        return true;
+    }
+    const std::unique_ptr<ID3_Tag> tag = OpenTag(ID3TT_ID3V2);
+    return tag &&
+           LibraryReadWholeTag(platform::files::hostPath(filename_).value_or(QString()), *tag);
+}
+
 void clsID3MP3::StripTags(qint32 eTagTypes) {
     if (filename_.isEmpty()) {
         return;

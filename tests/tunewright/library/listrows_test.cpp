@@ -58,7 +58,9 @@ TEST_F(AddSongListItemTest, ThreeColumnsShowOnlyNumberAndName) {
     ASSERT_TRUE(row);
     EXPECT_EQ(cells(list, *row), QStringList({"01", "Song.mp3", "", "", "", "", "", ""}));
     // Showing all columns later does not fill the rows already there.
-    list.setColumnCaptions(AllColumns);
+    for (const QString& caption : AllColumns.mid(ThreeColumns.size())) {
+        list.addColumn(caption);
+    }
     EXPECT_EQ(list.subItem(*row, 3), "");
 }
 

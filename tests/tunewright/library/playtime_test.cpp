@@ -126,3 +126,26 @@ TEST_F(PlayTimeTest, ListDeletedDuringThePassEndsIt) {
     ShowListPlayTime(status, *doomed);
     EXPECT_EQ(status.text(4), "untouched");
 }
+
+TEST_F(PlayTimeTest, AListSortedByTimeGetsEveryTimeAndEndsInTimeOrder) {
+    Mp3Builder().frames(9388).bitRate(192).writeTo(machine.host("E:\\long.mp3"));  // 245.34 s
+    Mp3Builder().frames(100).writeTo(machine.host("E:\\short.mp3"));               // 2.61 s
+    Mp3Builder().frames(2286).writeTo(machine.host("E:\\minute.mp3"));             // 59.71 s
+    for (const char* path : {"E:\\long.mp3", "E:\\short.mp3", "E:\\minute.mp3"}) {
+        addRow(QString::fromLatin1(path));
+    }
+    // A user sort by time before the pass: each timed row moves while the pass goes on.
+    list.rows().setSortOrder(Qt::AscendingOrder);
+    list.rows().sortBy(2);
+
+    showCountAndTime();
+
+    EXPECT_EQ(list.rows().text(0), "E:\\short.mp3");
+    EXPECT_EQ(list.rows().text(1), "E:\\minute.mp3");
+    EXPECT_EQ(list.rows().text(2), "E:\\long.mp3");
+    EXPECT_EQ(timeOf(0), "0 : 3 ");
+    EXPECT_EQ(timeOf(1), "1 : 0 ");
+    EXPECT_EQ(timeOf(2), "4 : 5 ");
+    // 245.34 + 2.61 + 59.71 = 307.66 s
+    EXPECT_EQ(status.text(4), "Total: 3 Files/Totol Time: 5 Mins: 8 Sec");
+}

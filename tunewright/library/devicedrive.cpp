@@ -1,0 +1,7 @@
+#include "tunewright/library/devicedrive.h"
+
+QString DeviceDrive;
+
+bool PlayerDriveKnown() {
+    return !DeviceDrive.isEmpty() && DeviceDrive != DeviceNotFound;
+}

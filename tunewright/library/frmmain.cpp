@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTabBar>
 #include <QToolButton>
@@ -93,7 +94,8 @@ frmMain::frmMain() : client_(new QWidget(this)) {
     connectPopups();
     connectSorting();
     connectTagEditor();
-    resize(Twips(11130), Twips(8310));
+    // The layout gives the client area its size; the menu bar stands above it.
+    resize(Twips(11130), Twips(8310) + menuBar()->sizeHint().height());
     client_->installEventFilter(this);
     CoolBar1->installEventFilter(this);
 }

@@ -84,7 +84,6 @@ TEST_F(FrmMainTest, ControlsStandWhereTheLayoutPutsThem) {
         ASSERT_NE(control, nullptr) << c.name;
         EXPECT_EQ(control->geometry(), c.place) << c.name;
     }
-    EXPECT_EQ(window.size(), QSize(742, 554));
     EXPECT_EQ(window.ListView2->columnWidth(0), 47);
     EXPECT_EQ(window.ListView2->rows().columnCaptions(),
               QStringList({"#", "File Name", "Time", "Title", "Artist", "Album", "Genre", "Size"}));
@@ -98,6 +97,9 @@ TEST_F(FrmMainTest, ControlsStandWhereTheLayoutPutsThem) {
     }
     EXPECT_EQ(buttons, QStringList({"Open", "Save", "Add Files", "Option", "Treeview", "View"}));
     EXPECT_EQ(window.Toolbar1->actions().first()->toolTip(), "Open File");
+    // Shown, the client area below the menu bar has the laid-out size.
+    window.show();
+    EXPECT_EQ(window.centralWidget()->size(), QSize(742, 554));
 }
 
 TEST_F(FrmMainTest, ResizeSharesTheWindowOutAmongTheControls) {

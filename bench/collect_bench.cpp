@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "bench/bestofthree.h"
-#include "platform/winfiles.h"
+#include "platform/readonlyfile.h"
 #include "tests/support/machinefixture.h"
 #include "tests/support/mp3builder.h"
 #include "tunewright/library/folderwalker.h"
@@ -61,9 +61,8 @@ int main(int argc, char** argv) {
     }
     const double mapped = bestOfThree([&] {
         for (const QString& path : winPaths) {
-            const std::unique_ptr<QFile> file = platform::files::openRead(path);
-            if (file && file->seek(file->size() - 128)) {
-                file->read(128);
+            if (const auto file = platform::ReadOnlyFile::open(path)) {
+                file->read(file->size() - 128, 128);
             }
         }
     });

@@ -3,7 +3,6 @@
 #include <mpg123.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
@@ -156,7 +155,7 @@ std::optional<MpegFacts> readStream(mpg123_handle* handle, BlockReader& reader) 
 
 }  // namespace
 
-std::optional<MpegFacts> readMpegFacts(const QFile& file) {
+std::optional<MpegFacts> readMpegFacts(const ReadOnlyFile& file) {
     mpg123_handle* handle = threadHandle();
     BlockReader reader;
     reader.fd = file.handle();

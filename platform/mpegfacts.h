@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QFile>
 #include <optional>
+#include "platform/readonlyfile.h"
 
 namespace platform {
 
@@ -20,6 +20,6 @@ struct MpegFacts {
 
 // The facts of a file open for reading; nothing when it holds no MPEG audio frame. The file's
 // position is left where it was.
-std::optional<MpegFacts> readMpegFacts(const QFile& file);
+std::optional<MpegFacts> readMpegFacts(const ReadOnlyFile& file);
 
 }  // namespace platform

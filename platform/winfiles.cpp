@@ -11,7 +11,6 @@
 
 #include <QFileInfo>
 #include <QHash>
-#include <algorithm>
 
 #include "platform/machine.h"
 
@@ -134,23 +133,6 @@ std::unique_ptr<QFile> openRead(const QString& winPath) {
         return nullptr;
     }
     return file;
-}
-
-std::optional<FileTail> readTail(const QString& winPath, qint64 count) {
-    qint64 size = 0;
-    const int fd = Machine::current().drives().openRead(winPath, &size);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    const qint64 from = std::max<qint64>(size - count, 0);
-    QByteArray bytes(size - from, Qt::Uninitialized);
-    const ssize_t got = pread(fd, bytes.data(), size_t(bytes.size()), off_t(from));
-    close(fd);
-    if (got < 0) {
-        return std::nullopt;
-    }
-    bytes.truncate(got);
-    return FileTail{size, bytes};
 }
 
 unsigned attributes(const QString& hostPath) {

@@ -20,14 +20,6 @@ std::optional<qint64> size(const QString& winPath);
 // The file opened for reading; nothing when it cannot be.
 std::unique_ptr<QFile> openRead(const QString& winPath);
 
-// The last count bytes of a file (all of a shorter one) and the file's length, read with one
-// open and one read.
-struct FileTail {
-    qint64 fileSize = 0;
-    QByteArray bytes;
-};
-std::optional<FileTail> readTail(const QString& winPath, qint64 count);
-
 // Windows file attributes kept on the host: FAT attributes on FAT volumes, elsewhere the
 // extended attribute "user.tunewright.attrib" (a decimal number), and a name that begins with a
 // dot is hidden as the host hides it. A file without write bits is read-only too.

@@ -2,37 +2,34 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryDir>
-
+#include "tests/support/machinefixture.h"
 #include "tests/support/mp3builder.h"
 
 using platform::MpegFacts;
 
 namespace {
 
-std::optional<MpegFacts> readMpegFacts(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? platform::readMpegFacts(file) : std::nullopt;
+std::optional<MpegFacts> readMpegFacts(const QString& winPath) {
+    const std::optional<platform::ReadOnlyFile> file = platform::ReadOnlyFile::open(winPath);
+    return file ? platform::readMpegFacts(*file) : std::nullopt;
 }
 
+// Files on a drive E: of their own.
 class MpegFactsTest : public ::testing::Test {
 protected:
+    void SetUp() override { machine.mapDrive('E'); }
+
     QString write(const QString& name, const QByteArray& bytes) {
-        const QString path = dir_.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
+        const QString winPath = "E:\\" + name;
+        machine.writeFile(winPath, bytes);
+        return winPath;
     }
 
     std::optional<MpegFacts> factsOf(const Mp3Builder& song) {
-        const QString path = dir_.filePath("song.mp3");
-        song.writeTo(path);
-        return readMpegFacts(path);
+        return readMpegFacts(write("song.mp3", song.bytes()));
     }
 
-    QTemporaryDir dir_;
+    MachineFixture machine;
 };
 
 struct StreamCase {
@@ -124,8 +121,8 @@ TEST_F(MpegFactsTest, NothingForFilesWithoutMpegAudio) {
     const QString empty = write("empty.mp3", {});
     const QString zeros = write("zeros.mp3", QByteArray(100000, '\0'));
     const QString onlyTags = write("tags.mp3", taggedSong().bytes());
-    const QString missing = dir_.filePath("gone/song.mp3");
-    for (const QString& path : {text, empty, zeros, onlyTags, missing, dir_.path()}) {
+    for (const QString& path : {text, empty, zeros, onlyTags, QStringLiteral("E:\\gone\\song.mp3"),
+                                QStringLiteral("E:\\")}) {
         EXPECT_FALSE(readMpegFacts(path).has_value()) << path.toStdString();
     }
 }

@@ -5,7 +5,6 @@
 #include "platform/drivemap.h"
 #include "platform/messagepump.h"
 #include "platform/mpegfacts.h"
-#include "platform/winfiles.h"
 #include "tunewright/library/listtexts.h"
 #include "tunewright/library/rowkey.h"
 
@@ -14,7 +13,7 @@ namespace {
 constexpr int TimeItem = 2;
 
 std::optional<double> playLength(const QString& winPath) {
-    const std::unique_ptr<QFile> file = platform::files::openRead(winPath);
+    const std::optional<platform::ReadOnlyFile> file = platform::ReadOnlyFile::open(winPath);
     if (!file) {
         return std::nullopt;
     }

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "platform/ansicodec.h"
+#include "platform/readonlyfile.h"
 #include "platform/winfiles.h"
 #include "tunewright/tageditor/id3v1tag.h"
 
@@ -20,12 +21,14 @@ std::optional<Id3v1Tag> blockOf(QFile& file) {
 }  // namespace
 
 std::optional<Id3v1Fields> ReadId3v1Fields(const QString& winPath) {
-    const std::optional<platform::files::FileTail> tail =
-        platform::files::readTail(winPath, Id3v1Tag::Size);
-    if (!tail || tail->fileSize <= Id3v1Tag::Size) {
+    const std::optional<platform::ReadOnlyFile> file = platform::ReadOnlyFile::open(winPath);
+    if (!file || file->size() <= Id3v1Tag::Size) {
         return std::nullopt;
     }
-    const std::optional<Id3v1Tag> block = Id3v1Tag::fromBytes(tail->bytes);
+    const std::optional<QByteArray> bytes =
+        file->read(file->size() - Id3v1Tag::Size, Id3v1Tag::Size);
+    const std::optional<Id3v1Tag> block =
+        bytes ? Id3v1Tag::fromBytes(*bytes) : std::optional<Id3v1Tag>();
     if (!block) {
         return std::nullopt;
     }

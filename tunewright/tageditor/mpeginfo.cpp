@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/mpegfacts.h"
-#include "platform/winfiles.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ QString versionText(int version) {
 
 MpegInfo ReadMpegInfo(const QString& winPath, MpegInfo::Style style) {
     MpegInfo info;
-    const std::unique_ptr<QFile> file = platform::files::openRead(winPath);
+    const std::optional<platform::ReadOnlyFile> file = platform::ReadOnlyFile::open(winPath);
     if (!file) {
         return info;
     }

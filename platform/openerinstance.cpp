@@ -1,23 +1,14 @@
-#include <QtGlobal>
-
+#include "platform/installed.h"
 #include "platform/opener.h"
 
 namespace platform {
 
-namespace {
-Opener* installed = nullptr;
-}
-
 Opener& opener() {
-    // A missing opener is a bug that must not pass for a document opened in silence.
-    if (!installed) {
-        qFatal("no opener installed");
-    }
-    return *installed;
+    return Installed<Opener>::get();
 }
 
 void setOpener(Opener* replacement) {
-    installed = replacement;
+    Installed<Opener>::set(replacement);
 }
 
 }  // namespace platform

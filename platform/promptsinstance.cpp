@@ -1,24 +1,14 @@
-#include <QtGlobal>
-
+#include "platform/installed.h"
 #include "platform/prompts.h"
 
 namespace platform {
 
-namespace {
-Prompts* installed = nullptr;
-}
-
 Prompts& prompts() {
-    // Each program installs its prompts before its first window; a missing one is a bug that
-    // must not turn into questions answered in silence.
-    if (!installed) {
-        qFatal("no prompts installed");
-    }
-    return *installed;
+    return Installed<Prompts>::get();
 }
 
 void setPrompts(Prompts* replacement) {
-    installed = replacement;
+    Installed<Prompts>::set(replacement);
 }
 
 }  // namespace platform

@@ -89,9 +89,9 @@ QString writeId3v2(const TagEditorColumns& columns, clsID3MP3& tag) {
     if (tag.Update()) {
         return {};
     }
-    return tag.TagReadWhole()
+    return tag.NotWrittenReason().isEmpty()
                ? QStringLiteral("ID3v2 Tag not written")
-               : QStringLiteral("ID3v2 Tag left unchanged: it could not be read whole");
+               : QStringLiteral("ID3v2 Tag left unchanged: ") + tag.NotWrittenReason();
 }
 
 QString writeId3v1(const TagEditorColumns& columns, const QString& winPath) {

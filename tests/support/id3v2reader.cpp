@@ -82,8 +82,8 @@ Id3v2Reader::Id3v2Reader(const QByteArray& file) : file_(file) {
     const int idSize = major_ == 2 ? 3 : 4;
     const int headerSize = major_ == 2 ? 6 : 10;
     while (at + headerSize <= body.size() && isIdentifier(body.sliced(at, idSize))) {
-        const qsizetype size =
-            major_ == 2 ? bigEndian(body, at + 3, 3, 8) : bigEndian(body, at + 4, 4, major_ >= 4 ? 7 : 8);
+        const qsizetype size = major_ == 2 ? bigEndian(body, at + 3, 3, 8)
+                                           : bigEndian(body, at + 4, 4, major_ >= 4 ? 7 : 8);
         if (size > body.size() - at - headerSize) {
             break;
         }
@@ -116,6 +116,14 @@ QList<QByteArray> Id3v2Reader::bodies(const QByteArray& id) const {
         }
     }
     return result;
+}
+
+QStringList Id3v2Reader::described() const {
+    QStringList lines;
+    for (const Frame& frame : frames_) {
+        lines.append(describe(frame.id, frame.body));
+    }
+    return lines;
 }
 
 QString Id3v2Reader::text(const QByteArray& body) {
@@ -173,17 +181,19 @@ QString Id3v2Reader::describe(const QByteArray& id, const QByteArray& body) {
     const QString start = name + u' ' + QString::number(encoding) + u' ';
     if (id == "APIC") {
         const AttachedPicture shown = picture(body);
-        return start + QStringList{QString::fromLatin1(shown.mimeType), QString::number(shown.type),
-                                   shown.description, QString::number(shown.data.size()),
-                                   QString::fromLatin1(QCryptographicHash::hash(
-                                       shown.data, QCryptographicHash::Md5).toHex())}
-                           .join(u'|');
+        return start +
+               QStringList{
+                   QString::fromLatin1(shown.mimeType), QString::number(shown.type),
+                   shown.description, QString::number(shown.data.size()),
+                   QString::fromLatin1(
+                       QCryptographicHash::hash(shown.data, QCryptographicHash::Md5).toHex())}
+                   .join(u'|');
     }
     if (id == "COMM" || id == "USLT") {
         const Described shown = described(body, true);
-        return start + QStringList{QString::fromLatin1(shown.language), shown.description,
-                                   shown.text}
-                           .join(u'|');
+        return start +
+               QStringList{QString::fromLatin1(shown.language), shown.description, shown.text}.join(
+                   u'|');
     }
     if (id.startsWith('T') || id == "IPLS") {
         return start + allStrings(body.sliced(1), encoding).join(u'|');

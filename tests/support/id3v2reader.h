@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Reads the ID3v2 tag at the front of a file on its own, so tests see the bytes on disk and not
 // what the library or the tag engine makes of them. Knows the frame headers of ID3v2.2 to 2.4,
@@ -40,6 +41,8 @@ public:
     QList<QByteArray> bodies(const QByteArray& id) const;
     // Every byte of the tag is a frame's, or padding of zeros after the last frame.
     bool readWhole() const { return readWhole_; }
+    // Each frame as describe() gives it, in order.
+    QStringList described() const;
 
     // A text frame: the encoding byte, then the text (UTF-16 after its byte-order mark).
     static QString text(const QByteArray& body);

@@ -243,8 +243,7 @@ QByteArray Mp3Builder::audio() const {
     return header_ == Header::None ? out : headerFrame(int(out.size())) + out;
 }
 
-QByteArray Mp3Builder::id3v2FrameBytes(const QByteArray& id, QByteArray body,
-                                       quint16 flags) const {
+QByteArray Mp3Builder::id3v2FrameBytes(const QByteArray& id, QByteArray body, quint16 flags) const {
     if (id3v2Major_ == 2) {
         return id + bigEndian32(quint32(body.size())).sliced(1) + body;
     }

@@ -48,8 +48,8 @@ QList<TagFileCase> TagFileCases(const QString& newTitle) {
                     .id3v2Frame("TIT2", B::text(QStringLiteral("Old")))
                     .id3v2Frame("COMM", B::described("eng", {}, QStringLiteral("English")))
                     .id3v2Frame("COMM", B::described("deu", {}, QStringLiteral("Deutsch")))
-                    .id3v2Frame("USLT", B::described("eng", {}, QStringLiteral("Lyrics \u00ff"),
-                                                     B::Utf16))
+                    .id3v2Frame("USLT",
+                                B::described("eng", {}, QStringLiteral("Lyrics \u00ff"), B::Utf16))
                     .id3v2Frame("USLT", B::described("deu", {}, QStringLiteral("Liedtext")))
                     .id3v2Frame("TCON", B::text(QStringLiteral("(17)Rock"))),
                 {title, shown("COMM", B::described("eng", {}, QStringLiteral("English"))),
@@ -82,27 +82,26 @@ QList<TagFileCase> TagFileCases(const QString& newTitle) {
                      .id3v2Frame("TIT2", B::text(QStringLiteral("Old")))
                      .id3v2Frame("TPE1", qCompress(B::text(QStringLiteral("Artist"))), 0x0080),
                  QStringLiteral("TPE1")),
-        written("ID3v2.4 in UTF-8 with a picture, extended header and footer",
-                base()
-                    .id3v2Version(4)
-                    .id3v2Flags(0x50)
-                    .id3v2Frame("TIT2", B::text(QStringLiteral("\u53e4\u3044"), B::Utf8))
-                    .id3v2Frame("TPE1", B::text(QStringLiteral("\u30a2\u30fc\u30c8"), B::Utf8),
-                                0x0001)
-                    .id3v2Frame("TALB", B::text(QStringLiteral("\u30a2\u30eb"), B::Utf16BE))
-                    .id3v2Frame("TDRC", B::text(QStringLiteral("2001-05-06T12:30")))
-                    .id3v2Frame("COMM", B::described("jpn", {}, QStringLiteral("\u8a00"), B::Utf8))
-                    .id3v2Frame("APIC", B::picture("image/jpeg", 3, QStringLiteral("cover"), jpeg),
-                                0x0003)
-                    .id3v2Frame("TCON", B::text(QStringLiteral("17"))),
-                {title,
-                 shown("TPE1", B::text(QStringLiteral("\u30a2\u30fc\u30c8"), B::Utf16)),
-                 shown("TALB", B::text(QStringLiteral("\u30a2\u30eb"), B::Utf16)),
-                 shown("TYER", B::text(QStringLiteral("2001"))),
-                 shown("TDAT", B::text(QStringLiteral("0605"))),
-                 shown("TIME", B::text(QStringLiteral("1230"))),
-                 shown("COMM", B::described("jpn", {}, QStringLiteral("\u8a00"), B::Utf16)),
-                 shown("APIC", B::picture("image/jpeg", 3, QStringLiteral("cover"), jpeg)), rock}),
+        written(
+            "ID3v2.4 in UTF-8 with a picture, extended header and footer",
+            base()
+                .id3v2Version(4)
+                .id3v2Flags(0x50)
+                .id3v2Frame("TIT2", B::text(QStringLiteral("\u53e4\u3044"), B::Utf8))
+                .id3v2Frame("TPE1", B::text(QStringLiteral("\u30a2\u30fc\u30c8"), B::Utf8), 0x0001)
+                .id3v2Frame("TALB", B::text(QStringLiteral("\u30a2\u30eb"), B::Utf16BE))
+                .id3v2Frame("TDRC", B::text(QStringLiteral("2001-05-06T12:30")))
+                .id3v2Frame("COMM", B::described("jpn", {}, QStringLiteral("\u8a00"), B::Utf8))
+                .id3v2Frame("APIC", B::picture("image/jpeg", 3, QStringLiteral("cover"), jpeg),
+                            0x0003)
+                .id3v2Frame("TCON", B::text(QStringLiteral("17"))),
+            {title, shown("TPE1", B::text(QStringLiteral("\u30a2\u30fc\u30c8"), B::Utf16)),
+             shown("TALB", B::text(QStringLiteral("\u30a2\u30eb"), B::Utf16)),
+             shown("TYER", B::text(QStringLiteral("2001"))),
+             shown("TDAT", B::text(QStringLiteral("0605"))),
+             shown("TIME", B::text(QStringLiteral("1230"))),
+             shown("COMM", B::described("jpn", {}, QStringLiteral("\u8a00"), B::Utf16)),
+             shown("APIC", B::picture("image/jpeg", 3, QStringLiteral("cover"), jpeg)), rock}),
         declined("ID3v2.4 with a frame ID3v2.3 lacks",
                  base()
                      .id3v2Version(4)

@@ -50,8 +50,9 @@ void clsID3MP3::SetFrameValue(qint32 eFrameID, const QVariant& vValue, const QSt
 // language of the first.
 void clsID3MP3::setValue(qint32 kind, const QVariant& value, const QString& descriptor,
                          Revive revive) {
-    const auto first = std::find_if(colFrames_.cbegin(), colFrames_.cend(),
-                                    [&](const clsID3Frame& r) { return hasKey(r, kind, descriptor); });
+    const auto first =
+        std::find_if(colFrames_.cbegin(), colFrames_.cend(),
+                     [&](const clsID3Frame& r) { return hasKey(r, kind, descriptor); });
     const QString language = first == colFrames_.cend() ? QString() : first->vLanguage;
     const bool empty = isEmptyValue(value);
     bool found = false;

@@ -9,8 +9,8 @@
 #include "tunewright/tags/clsid3mp3.h"
 #include "tunewright/tags/fieldtext.h"
 #include "tunewright/tags/filefront.h"
-#include "tunewright/tags/librarytag.h"
 #include "tunewright/tags/libraryframeid.h"
+#include "tunewright/tags/librarytag.h"
 #include "tunewright/tags/scratchtag.h"
 #include "tunewright/tags/storedtag.h"
 
@@ -59,8 +59,7 @@ std::unique_ptr<ID3_Tag> clsID3MP3::OpenTag(flags_t tagTypes) {
 void clsID3MP3::LoadFrames() {
     colFrames_.clear();
     refusal_.clear();
-    const StoredTag stored =
-        filename_.isEmpty() ? StoredTag() : StoredTag::read(filename_);
+    const StoredTag stored = filename_.isEmpty() ? StoredTag() : StoredTag::read(filename_);
     const LibraryTag form(stored);
     tagSize_ = qint32(stored.length());
     const std::unique_ptr<ID3_Tag> tag = ParsedTag(form.bytes());

@@ -12,10 +12,16 @@ constexpr quint16 kEncrypted23 = 0x0040;
 }  // namespace
 
 FrameTranslation TranslateFrame23(const FrameWalker::Frame& frame) {
-    if ((frame.flags & (kCompressed23 | kEncrypted23)) != 0) {
-        return {{}, false};
-    }
     return {{frame}, true};
+}
+
+bool LibraryParsesSafely(const FrameWalker::Frame& frame23) {
+    if ((frame23.flags & (kCompressed23 | kEncrypted23)) != 0) {
+        return false;
+    }
+    const bool wideText =
+        !frame23.body.isEmpty() && frame23.body.at(0) >= 1 && frame23.body.at(0) <= 3;
+    return !(frame23.id == "IPLS" && wideText && frame23.body.size() % 2 == 0);
 }
 
 bool KnownFrameIdentifier(QByteArrayView id, int major) {

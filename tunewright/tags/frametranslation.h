@@ -14,8 +14,7 @@ struct FrameTranslation {
     bool lossless = true;
 };
 
-// Frames marked compressed or encrypted stay away from the library, which does not parse them
-// safely.
+// ID3v2.3 frames are given as they are.
 FrameTranslation TranslateFrame23(const FrameWalker::Frame& frame);
 // ID3v2.2 frames by their ID3v2.3 identifiers; a picture's image format becomes its MIME type.
 FrameTranslation TranslateFrame22(const FrameWalker::Frame& frame);
@@ -28,6 +27,11 @@ FrameTranslation TranslateFrame24(const FrameWalker::Frame& frame, bool tagUnsyn
 std::optional<QByteArray> Identifier23(QByteArrayView id22);
 // Frames that ID3v2.3 lacks and that the library does not know in an ID3v2.3 tag.
 bool Version24Only(QByteArrayView id);
+
+// Whether the library parses the ID3v2.3 frame without harm: not one marked compressed (it
+// overruns its buffers) or encrypted (it writes it back marked so over plain text), nor a list
+// of people in wide text of an odd length (it never ends).
+bool LibraryParsesSafely(const FrameWalker::Frame& frame23);
 
 // Whether the identifier names a frame of the tag's version, or of ID3v2.3 and 2.4 alike.
 bool KnownFrameIdentifier(QByteArrayView id, int major);

@@ -1,8 +1,8 @@
 #include <QHash>
 #include <QString>
 
-#include "tunewright/tags/frametranslation.h"
 #include "tunewright/tags/frametext.h"
+#include "tunewright/tags/frametranslation.h"
 
 namespace {
 

@@ -21,8 +21,8 @@ constexpr quint16 kGrouped23 = 0x0020;
 // frametext::toUtf16). Text frames are "eT".
 const char* layoutOf(const QByteArray& id) {
     static const QHash<QByteArray, const char*> layouts = {
-        {"TXXX", "esT"}, {"WXXX", "esr"}, {"COMM", "e3sT"}, {"USLT", "e3sT"},
-        {"APIC", "el1sr"}, {"GEOB", "elssr"}, {"USER", "e3T"}, {"IPLS", "eT"}};
+        {"TXXX", "esT"},   {"WXXX", "esr"},   {"COMM", "e3sT"}, {"USLT", "e3sT"},
+        {"APIC", "el1sr"}, {"GEOB", "elssr"}, {"USER", "e3T"},  {"IPLS", "eT"}};
     if (const auto found = layouts.constFind(id); found != layouts.constEnd()) {
         return *found;
     }
@@ -51,8 +51,8 @@ QStringList textValues(const QByteArray& data) {
 // month without its day, an hour without its minute, or seconds.
 FrameTranslation recordingTime(const QByteArray& data) {
     const QStringList values = textValues(data);
-    static const QRegularExpression pattern(QStringLiteral(
-        R"(^(\d{4})(?:-(\d\d)(?:-(\d\d)(?:T(\d\d)(?::(\d\d)(?::(\d\d))?)?)?)?)?$)"));
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^(\d{4})(?:-(\d\d)(?:-(\d\d)(?:T(\d\d)(?::(\d\d)(?::(\d\d))?)?)?)?)?$)"));
     const QRegularExpressionMatch time = pattern.match(values.value(0));
     if (!time.hasMatch()) {
         const bool empty = values.value(0).isEmpty() && values.size() <= 1;
@@ -111,8 +111,7 @@ FrameTranslation translated(const QByteArray& id, const QByteArray& data) {
         return {{{id23, 0, data}}, single};
     }
     // Text in UTF-8 or big-endian UTF-16, which ID3v2.3 cannot hold, goes over to UTF-16.
-    const std::optional<QByteArray> body =
-        layout ? frametext::toUtf16(data, layout) : std::nullopt;
+    const std::optional<QByteArray> body = layout ? frametext::toUtf16(data, layout) : std::nullopt;
     return {{{id23, 0, body.value_or(data)}}, single && body.has_value()};
 }
 
@@ -131,8 +130,8 @@ FrameTranslation TranslateFrame24(const Frame& frame, bool tagUnsynchronised) {
     }
     // Group, then data length, then the data, which alone is unsynchronised.
     QByteArray data = frame.body;
-    const qsizetype extra = ((frame.flags & kGrouped) != 0 ? 1 : 0) +
-                            ((frame.flags & kDataLength) != 0 ? 4 : 0);
+    const qsizetype extra =
+        ((frame.flags & kGrouped) != 0 ? 1 : 0) + ((frame.flags & kDataLength) != 0 ? 4 : 0);
     if (data.size() < extra) {
         return {{}, false};
     }

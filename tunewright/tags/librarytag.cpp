@@ -1,6 +1,7 @@
 #include "tunewright/tags/librarytag.h"
 
 #include <QtEndian>
+#include <algorithm>
 
 #include "tunewright/tags/frametranslation.h"
 
@@ -51,10 +52,15 @@ LibraryTag::LibraryTag(const StoredTag& stored) {
     walkedWhole_ = !strayPadding_ || !identifierWithin(walk.padding(), major);
     for (const FrameWalker::Frame& frame : walk.frames()) {
         const FrameTranslation translation = translate(frame, stored.header());
-        if (!translation.lossless) {
+        const bool safe =
+            std::all_of(translation.frames.cbegin(), translation.frames.cend(),
+                        [](const FrameWalker::Frame& f) { return LibraryParsesSafely(f); });
+        if (!translation.lossless || !safe) {
             framesLost_.append(QString::fromLatin1(frame.id));
         }
-        add(translation.frames);
+        if (safe) {
+            add(translation.frames);
+        }
     }
     framesLost_.removeDuplicates();
     // Text grown by its translation may not fit the 28 bits of a tag's size.
@@ -72,8 +78,8 @@ LibraryTag::LibraryTag(const StoredTag& stored) {
 
 void LibraryTag::add(const QList<FrameWalker::Frame>& frames) {
     for (const FrameWalker::Frame& frame : frames) {
-        bytes_ += frame.id + bigEndian32(quint32(frame.body.size())) +
-                  char(frame.flags >> 8) + char(frame.flags & 0xff) + frame.body;
+        bytes_ += frame.id + bigEndian32(quint32(frame.body.size())) + char(frame.flags >> 8) +
+                  char(frame.flags & 0xff) + frame.body;
         ++frameCount_;
     }
 }

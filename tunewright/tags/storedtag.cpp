@@ -60,8 +60,8 @@ std::optional<QByteArray> StoredTag::frameArea() const {
     }
     // ID3v2.3 counts the bytes after the size, ID3v2.4 the whole extended header.
     const std::optional<quint32> syncSafe = Id3v2Header::syncSafe(body.first(4));
-    const quint64 size = header_.major() == 3 ? quint64(bigEndian(body.first(4))) + 4
-                                              : syncSafe.value_or(0);
+    const quint64 size =
+        header_.major() == 3 ? quint64(bigEndian(body.first(4))) + 4 : syncSafe.value_or(0);
     if (size < 4 || size > quint64(body.size())) {
         return std::nullopt;
     }

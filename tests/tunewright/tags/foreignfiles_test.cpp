@@ -5,18 +5,6 @@
 
 using ForeignFileTest = TagFileTest;
 
-namespace {
-
-QStringList described(const Id3v2Reader& file) {
-    QStringList frames;
-    for (const Id3v2Reader::Frame& frame : file.frames()) {
-        frames.append(Id3v2Reader::describe(frame.id, frame.body));
-    }
-    return frames;
-}
-
-}  // namespace
-
 // A save keeps every frame it did not change, or declines and leaves the file as it was; then
 // the tag can still be removed, by its length alone.
 TEST_F(ForeignFileTest, EveryFrameStaysOrTheTagIsLeftByteForByte) {
@@ -31,7 +19,8 @@ TEST_F(ForeignFileTest, EveryFrameStaysOrTheTagIsLeftByteForByte) {
         if (c.frames.isEmpty()) {
             EXPECT_FALSE(saved);
             EXPECT_EQ(bytes(path), c.file);
-            EXPECT_TRUE(tag.NotWrittenReason().contains(c.refusal)) << tag.NotWrittenReason().toStdString();
+            EXPECT_TRUE(tag.NotWrittenReason().contains(c.refusal))
+                << tag.NotWrittenReason().toStdString();
             tag.StripTags(2);
             EXPECT_EQ(bytes(path), c.afterTag);
             EXPECT_FALSE(tag.HasTagType(2));
@@ -41,20 +30,20 @@ TEST_F(ForeignFileTest, EveryFrameStaysOrTheTagIsLeftByteForByte) {
         const Id3v2Reader file = onDisk(path);
         EXPECT_EQ(file.major(), 3);
         EXPECT_TRUE(file.readWhole());
-        EXPECT_EQ(described(file), c.frames);
+        EXPECT_EQ(file.described(), c.frames);
         EXPECT_EQ(file.afterTag(), c.afterTag);
         EXPECT_EQ(tag.Title(), "New title");
     }
 }
 
 TEST_F(ForeignFileTest, Version24ReadsAsTheEditorShowsIt) {
-    const QString path = write(song()
-                                   .id3v2Version(4)
-                                   .id3v2Frame("TPE1", FrameBodies::text(QStringLiteral("\u30a2"),
-                                                                         FrameBodies::Utf8))
-                                   .id3v2Frame("TDRC", FrameBodies::text(QStringLiteral("2004")))
-                                   .id3v2Frame("TRCK", FrameBodies::text(QStringLiteral("2/9")))
-                                   .id3v2Frame("TCON", FrameBodies::text(QStringLiteral("17"))));
+    const QString path = write(
+        song()
+            .id3v2Version(4)
+            .id3v2Frame("TPE1", FrameBodies::text(QStringLiteral("\u30a2"), FrameBodies::Utf8))
+            .id3v2Frame("TDRC", FrameBodies::text(QStringLiteral("2004")))
+            .id3v2Frame("TRCK", FrameBodies::text(QStringLiteral("2/9")))
+            .id3v2Frame("TCON", FrameBodies::text(QStringLiteral("17"))));
     clsID3MP3 tag;
     tag.setFilename(path);
     EXPECT_EQ(tag.Artist(), QStringLiteral("\u30a2"));
@@ -91,7 +80,9 @@ TEST_F(ForeignFileTest, ATagIsThereWhenItsHeaderIsWhateverItsFrames) {
         bool tag;
     } cases[] = {
         {"compressed frame",
-         song().id3v2Frame("TIT2", qCompress(FrameBodies::text(QStringLiteral("T"))), 0x0080).bytes(),
+         song()
+             .id3v2Frame("TIT2", qCompress(FrameBodies::text(QStringLiteral("T"))), 0x0080)
+             .bytes(),
          true},
         {"no frame, only padding", song().id3v2Padding(64).bytes(), true},
         {"version 2.4 with footer", song().id3v2Version(4).id3v2Flags(0x10).id3v2Padding(8).bytes(),

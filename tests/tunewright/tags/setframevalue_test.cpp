@@ -137,9 +137,10 @@ TEST_F(UniqueKeyTest, DataStoredOtherwiseReadsAsItIsLessTrailingBlanks) {
 
 // Comments in two languages are two records: a value goes to the language of the first.
 TEST_F(TagFileTest, ACommentInAnotherLanguageIsNeitherMergedNorChanged) {
-    const QString path = write(song()
-                                   .id3v2Frame("COMM", QByteArray("\0engEnglish", 11).insert(4, '\0'))
-                                   .id3v2Frame("COMM", QByteArray("\0deuDeutsch", 11).insert(4, '\0')));
+    const QString path =
+        write(song()
+                  .id3v2Frame("COMM", QByteArray("\0engEnglish", 11).insert(4, '\0'))
+                  .id3v2Frame("COMM", QByteArray("\0deuDeutsch", 11).insert(4, '\0')));
     clsID3MP3 tag;
     tag.setFilename(path);
     for (const clsID3Frame& record : tag.colFrames()) {

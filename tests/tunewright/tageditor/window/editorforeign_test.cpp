@@ -6,22 +6,20 @@
 #include "tests/support/tagfilecases.h"
 #include "tests/tunewright/tageditor/window/editorwindowtest.h"
 #include "tunewright/id3v1/id3v1fields.h"
+#include "tunewright/tageditor/frmframeview.h"
 
 namespace {
 
 QStringList v1Fields(const QString& winPath) {
     const std::optional<Id3v1Fields> v1 = ReadId3v1Fields(winPath);
-    return v1 ? QStringList{v1->Title, v1->Artist, v1->Album, v1->Year, v1->Comment,
-                            QString::number(v1->Track), QString::number(v1->Genre)}
+    return v1 ? QStringList{v1->Title,
+                            v1->Artist,
+                            v1->Album,
+                            v1->Year,
+                            v1->Comment,
+                            QString::number(v1->Track),
+                            QString::number(v1->Genre)}
               : QStringList();
-}
-
-QStringList described(const Id3v2Reader& file) {
-    QStringList frames;
-    for (const Id3v2Reader::Frame& frame : file.frames()) {
-        frames.append(Id3v2Reader::describe(frame.id, frame.body));
-    }
-    return frames;
 }
 
 }  // namespace
@@ -55,15 +53,16 @@ TEST_F(EditorWindowTest, UpdatingASongFromAnotherProgramLosesNoFrame) {
         EXPECT_EQ(prompts.asked().size(), asked);
         EXPECT_EQ(file.major(), 3);
         EXPECT_TRUE(file.readWhole());
-        EXPECT_EQ(described(file), c.frames);
+        EXPECT_EQ(file.described(), c.frames);
     }
 }
 
 TEST_F(EditorWindowTest, APictureQtShowsOnlyWithItsPluginsIsShownAndKept) {
     const QByteArray webp = FrameBodies::image("WEBP", 0x00ff00);
     ASSERT_FALSE(webp.isEmpty()) << "the WebP image plugin is missing";
-    const QString path = song("webp.mp3", Mp3Builder().frames(4).id3v2Frame(
-                                              "APIC", FrameBodies::picture("image/webp", 3, {}, webp)));
+    const QString path = song(
+        "webp.mp3",
+        Mp3Builder().frames(4).id3v2Frame("APIC", FrameBodies::picture("image/webp", 3, {}, webp)));
     clickInFolder("webp.mp3");
     EXPECT_FALSE(editor().Image1->picture().isNull());
     editor().Text1.at(Column::V2)->setText("T");
@@ -115,4 +114,30 @@ TEST_F(EditorWindowTest, TabLeavesACommentBox) {
         EXPECT_FALSE(comment->hasFocus());
         EXPECT_EQ(comment->toPlainText(), "line");
     }
+}
+
+// ID3v2.4 shows as any other tag: in the columns, the frame viewer and the status panel.
+TEST_F(EditorWindowTest, AnIdThreeVersionFourSongShowsLikeAnyOther) {
+    song("v24.mp3",
+         Mp3Builder()
+             .frames(2)
+             .id3v2Version(4)
+             .id3v2Frame("TIT2", FrameBodies::text(QStringLiteral("\u65b0"), FrameBodies::Utf8))
+             .id3v2Frame("TDRC", FrameBodies::text(QStringLiteral("2010-03-04")))
+             .id3v2Frame("COMM", FrameBodies::described("eng", {}, QStringLiteral("c"),
+                                                        FrameBodies::Utf8)));
+    clickInFolder("v24.mp3");
+    EXPECT_EQ(panel(3), "ID3v2");
+    EXPECT_EQ(editor().Text1.at(Column::V2)->text(), QStringLiteral("\u65b0"));
+    EXPECT_EQ(editor().Text4.at(Column::V2)->text(), "2010");
+    EXPECT_EQ(editor().Text5.at(Column::V2)->toPlainText(), "c");
+
+    editor().cmdShowFrame->click();
+    const ListRowModel& rows = window.tagEditor().frameView().lvID3v2->rows();
+    QStringList shown;
+    for (int row = 0; row < rows.count(); ++row) {
+        shown.append(rows.subItem(row, 2) + u'=' + rows.subItem(row, 5));
+    }
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("TIT2=\u65b0"), "TYER=2010", "TDAT=0403", "COMM=c",
+                                  "TCON=Unknown"}));
 }

@@ -136,15 +136,14 @@ TEST_F(EditorWindowTest, AnIdThreeVersionTwoTagThatCannotBeWrittenBackWholeIsLef
         const char* name;
         QByteArray file;
         const char* lost;
-    } files[] = {
-        {"compressed.mp3", compressed, "TIT2"},
-        {"v24.mp3",
-         audio()
-             .id3v2Version(4)
-             .id3v2Frame("TIT2", Mp3Builder::textFrameBody("Four"))
-             .id3v2Frame("TSOP", Mp3Builder::textFrameBody("Band, The"))
-             .bytes(),
-         "TSOP"}};
+    } files[] = {{"compressed.mp3", compressed, "TIT2"},
+                 {"v24.mp3",
+                  audio()
+                      .id3v2Version(4)
+                      .id3v2Frame("TIT2", Mp3Builder::textFrameBody("Four"))
+                      .id3v2Frame("TSOP", Mp3Builder::textFrameBody("Band, The"))
+                      .bytes(),
+                  "TSOP"}};
     for (const auto& f : files) {
         const QString path = QStringLiteral("C:\\Music\\") + f.name;
         machine.writeFile(path, f.file);
@@ -154,12 +153,13 @@ TEST_F(EditorWindowTest, AnIdThreeVersionTwoTagThatCannotBeWrittenBackWholeIsLef
         editor().Check4->setChecked(false);
         run("mnuUpdate");
 
-        EXPECT_EQ(bytes(path).left(id3v2(path).tagSize()), f.file.left(Id3v2Reader(f.file).tagSize()))
+        EXPECT_EQ(bytes(path).left(id3v2(path).tagSize()),
+                  f.file.left(Id3v2Reader(f.file).tagSize()))
             << f.name;
         ASSERT_FALSE(prompts.asked().isEmpty());
-        EXPECT_EQ(prompts.asked().last().text,
-                  panel(1) + "\nID3v2 Tag left unchanged: writing it would lose the frames " +
-                      f.lost);
+        EXPECT_EQ(
+            prompts.asked().last().text,
+            panel(1) + "\nID3v2 Tag left unchanged: writing it would lose the frames " + f.lost);
     }
 }
 

@@ -87,8 +87,7 @@ bool clsID3MP3::HasTagType(qint32 eTagTypes) {
         return false;
     }
     // The ID3v2 tag counts when its header does: whatever its frames, it is there.
-    if ((eTagTypes & ID3TT_ID3V2) != 0 &&
-        StoredTag::read(filename_).state() == StoredTag::State::Tag) {
+    if ((eTagTypes & ID3TT_ID3V2) != 0 && StoredTag::lengthIn(filename_)) {
         return true;
     }
     const std::unique_ptr<ID3_Tag> tag = OpenTag(flags_t(eTagTypes));
@@ -106,9 +105,8 @@ void clsID3MP3::StripTags(qint32 eTagTypes) {
         }
         if (type == ID3TT_ID3V2) {
             // The tag goes by its length alone, frames or none, readable or not.
-            const StoredTag stored = StoredTag::read(filename_);
-            if (stored.state() == StoredTag::State::Tag) {
-                ReplaceFileFront(filename_, stored.length(), {});
+            if (const std::optional<qint64> length = StoredTag::lengthIn(filename_)) {
+                ReplaceFileFront(filename_, *length, {});
             }
         } else if (const std::unique_ptr<ID3_Tag> tag = OpenTag(type)) {
             // Each strip on a fresh link: the file has changed under the one before.

@@ -29,6 +29,16 @@ StoredTag StoredTag::read(const QString& winPath) {
     return fromBytes(bytes, file->size());
 }
 
+std::optional<qint64> StoredTag::lengthIn(const QString& winPath) {
+    const std::unique_ptr<QFile> file = platform::files::openRead(winPath);
+    const std::optional<Id3v2Header> header =
+        file ? Id3v2Header::parse(file->read(Id3v2Header::Size)) : std::nullopt;
+    if (!header || header->tagLength() > file->size()) {
+        return std::nullopt;
+    }
+    return header->tagLength();
+}
+
 StoredTag StoredTag::fromBytes(const QByteArray& file, qint64 fileSize) {
     StoredTag tag;
     if (!file.startsWith("ID3")) {

@@ -17,6 +17,9 @@ public:
 
     // Reads the tag of the file at the drive-letter path; a file that cannot be read has none.
     static StoredTag read(const QString& winPath);
+    // The length of the tag at the front of the file when its state is Tag; read from the
+    // header alone.
+    static std::optional<qint64> lengthIn(const QString& winPath);
     // The tag at the front of these bytes, which are the whole file or at least its tag.
     static StoredTag fromBytes(const QByteArray& file, qint64 fileSize);
 

@@ -141,3 +141,34 @@ TEST_F(EditorWindowTest, AnIdThreeVersionFourSongShowsLikeAnyOther) {
     EXPECT_EQ(shown, (QStringList{QStringLiteral("TIT2=\u65b0"), "TYER=2010", "TDAT=0403", "COMM=c",
                                   "TCON=Unknown"}));
 }
+
+// Every box emptied leaves no frame: the song loses its tag, which is what was asked, and
+// nothing is reported.
+TEST_F(EditorWindowTest, EveryBoxEmptiedRemovesTheTagWithoutComplaint) {
+    const Mp3Builder untagged = Mp3Builder().frames(4).id3v1("t", "a", "b", "2000", "c", 1, 17);
+    Mp3Builder tagged = untagged;
+    const QString path =
+        song("full.mp3",
+             tagged.id3v2Frame("TIT2", FrameBodies::text(QStringLiteral("T")))
+                 .id3v2Frame("TPE1", FrameBodies::text(QStringLiteral("A")))
+                 .id3v2Frame("TALB", FrameBodies::text(QStringLiteral("B")))
+                 .id3v2Frame("TYER", FrameBodies::text(QStringLiteral("2000")))
+                 .id3v2Frame("COMM", FrameBodies::described("eng", {}, "c"))
+                 .id3v2Frame("TRCK", FrameBodies::text(QStringLiteral("1/2")))
+                 .id3v2Frame("TCON", FrameBodies::text(QStringLiteral("(17)")))
+                 .id3v2Frame("APIC", FrameBodies::picture("image/png", 3, {},
+                                                          FrameBodies::image("PNG", 0xff0000))));
+    clickInFolder("full.mp3");
+    for (const auto& boxes :
+         {editor().Text1, editor().Text2, editor().Text3, editor().Text4, editor().Text6}) {
+        boxes.at(Column::V2)->clear();
+    }
+    editor().Text5.at(Column::V2)->clear();
+    editor().Text7->clear();
+    run("mnuDPicture");
+    const qsizetype asked = prompts.asked().size();
+    run("mnuUpdate");
+    EXPECT_EQ(prompts.asked().size(), asked);
+    EXPECT_FALSE(id3v2(path).hasTag());
+    EXPECT_EQ(bytes(path).chopped(128), untagged.bytes().chopped(128));
+}

@@ -158,6 +158,11 @@ std::optional<QString> DeviceTree::instanceId(quint32 devNode) const {
     return found ? std::optional<QString>(found->instanceId) : std::nullopt;
 }
 
+std::optional<QString> DeviceTree::keyInstanceId(quint32 devNode) {
+    const std::optional<QString> present = instanceId(devNode);
+    return present ? present : table_.instanceIdOf(devNode);
+}
+
 std::optional<QString> DeviceTree::friendlyName(quint32 devNode) const {
     const DeviceNode* found = node(devNode);
     return found ? found->friendlyName : std::nullopt;

@@ -41,6 +41,9 @@ public:
     quint32 firstChild(quint32 devNode) const;  // 0: none
     std::optional<NodeStatus> status(quint32 devNode) const;
     std::optional<QString> instanceId(quint32 devNode) const;
+    // The instance id of any handle this tree gave, of a device present or gone: a device's
+    // hardware key stays when the device leaves.
+    std::optional<QString> keyInstanceId(quint32 devNode);
     std::optional<QString> friendlyName(quint32 devNode) const;
     std::optional<QString> deviceDesc(quint32 devNode) const;
     std::optional<QStringList> removalRelations(quint32 devNode) const;

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <optional>
 
 namespace platform {
 
@@ -14,12 +15,20 @@ public:
 
     // The instance id's handle, given now when it has none; 0 when the table cannot be used.
     quint32 handleFor(const QString& instanceId);
+    // The instance id a handle was given to; nothing for a handle never given.
+    std::optional<QString> instanceIdOf(quint32 handle);
 
 private:
+    struct Entry {
+        quint32 handle = 0;
+        QString instanceId;
+    };
+    // Reads the table under its lock; with instanceId given, adds it when it has no handle.
+    bool update(const QString* instanceId);
     bool readLocked(int fd, bool* endsLine);
 
     QString path_;
-    QHash<QString, quint32> handles_;  // by instance id in lower case
+    QHash<QString, Entry> entries_;  // by instance id in lower case
 };
 
 }  // namespace platform

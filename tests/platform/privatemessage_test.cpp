@@ -15,6 +15,7 @@
 #include <QList>
 
 #include "platform/runtimefolder.h"
+#include "tests/support/privateruntime.h"
 
 using platform::PrivateMessageServer;
 using namespace Qt::StringLiterals;
@@ -82,7 +83,13 @@ pid_t sendAsOtherUser(const QString& path) {
 
 }  // namespace
 
-TEST(PrivateMessageTest, MessagesReachTheProgramOfTheTitleOnly) {
+// Each case with a runtime folder of its own.
+class PrivateMessageTest : public ::testing::Test {
+protected:
+    PrivateRuntime runtime;
+};
+
+TEST_F(PrivateMessageTest, MessagesReachTheProgramOfTheTitleOnly) {
     Listener loader(u"ZEL Auto Loader"_s);
     ASSERT_TRUE(loader.listening);
     Listener other(u"ZEL System Tray"_s);
@@ -99,13 +106,13 @@ TEST(PrivateMessageTest, MessagesReachTheProgramOfTheTitleOnly) {
     EXPECT_FALSE(second.listening);
 }
 
-TEST(PrivateMessageTest, ATitleLeftByAProgramThatEndedCanBeTakenAgain) {
+TEST_F(PrivateMessageTest, ATitleLeftByAProgramThatEndedCanBeTakenAgain) {
     { Listener first(u"ZEL Auto Loader"_s); }
     Listener again(u"ZEL Auto Loader"_s);
     EXPECT_TRUE(again.listening);
 }
 
-TEST(PrivateMessageTest, PeerCheckAcceptsOwnUser) {
+TEST_F(PrivateMessageTest, PeerCheckAcceptsOwnUser) {
     int pair[2];
     ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
     EXPECT_TRUE(platform::peerIsSameUser(pair[0]));
@@ -114,7 +121,7 @@ TEST(PrivateMessageTest, PeerCheckAcceptsOwnUser) {
     EXPECT_FALSE(platform::peerIsSameUser(-1));
 }
 
-TEST(PrivateMessageTest, APeerOfAnotherUserIsClosedUnread) {
+TEST_F(PrivateMessageTest, APeerOfAnotherUserIsClosedUnread) {
     if (getuid() != 0) {
         GTEST_SKIP() << "needs root to speak as another user";
     }

@@ -10,11 +10,18 @@
 #include <QFileInfo>
 
 #include "platform/runtimefolder.h"
+#include "tests/support/privateruntime.h"
 
 using platform::SingleInstance;
 using namespace Qt::StringLiterals;
 
-TEST(SingleInstanceTest, SecondHolderOfANameFindsItTakenUntilTheFirstEnds) {
+// Each case with a runtime folder of its own.
+class SingleInstanceTest : public ::testing::Test {
+protected:
+    PrivateRuntime runtime;
+};
+
+TEST_F(SingleInstanceTest, SecondHolderOfANameFindsItTakenUntilTheFirstEnds) {
     const QString name = u"ZEL Auto Loader_MUTEX"_s;
     {
         SingleInstance first(name);
@@ -35,7 +42,7 @@ TEST(SingleInstanceTest, SecondHolderOfANameFindsItTakenUntilTheFirstEnds) {
     EXPECT_FALSE(SingleInstance(name).alreadyExists());
 }
 
-TEST(SingleInstanceTest, NamesBecomeOneFileInAFolderOnlyTheUserCanEnter) {
+TEST_F(SingleInstanceTest, NamesBecomeOneFileInAFolderOnlyTheUserCanEnter) {
     const std::optional<QString> dots = platform::runtimeFileFor(u"../a/b"_s, u".lock"_s);
     ASSERT_TRUE(dots);
     const std::optional<QString> folder = platform::privateRuntimeFolder();

@@ -73,11 +73,10 @@ void PrivateMessageServer::accept() {
 }
 
 void PrivateMessageServer::readFrom(QLocalSocket* socket) {
-    while (socket->bytesAvailable() >= kMessageSize) {
-        const QByteArray bytes = socket->read(kMessageSize);
-        emit received(qFromLittleEndian<quint32>(bytes.constData()),
-                      qFromLittleEndian<quint64>(bytes.constData() + 4),
-                      qFromLittleEndian<qint64>(bytes.constData() + 12));
+    char bytes[kMessageSize];
+    while (socket->bytesAvailable() >= kMessageSize && socket->read(bytes, kMessageSize) == kMessageSize) {
+        emit received(qFromLittleEndian<quint32>(bytes), qFromLittleEndian<quint64>(bytes + 4),
+                      qFromLittleEndian<qint64>(bytes + 12));
     }
 }
 

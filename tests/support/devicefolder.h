@@ -8,6 +8,7 @@
 #include <QUuid>
 
 #include "platform/devicetree.h"
+#include "tests/support/qstringprinter.h"
 
 // The devices/ folder of a machine folder, written as a person playing the hardware would.
 class DeviceFolder {

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "tests/support/qstringprinter.h"
+
 // The runs of the recorder program started with this folder as its RECORDER_DIR.
 class RecorderRuns {
 public:

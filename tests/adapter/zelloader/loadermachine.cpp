@@ -8,6 +8,8 @@
 #include "adapter/adapterinterfaceguid.h"
 #include "platform/devicetree.h"
 
+using namespace Qt::StringLiterals;
+
 LoaderMachine::LoaderMachine() : previousConfig_(qgetenv("XDG_CONFIG_HOME")) {
     toolsFolder = machine.mapDrive(u'C') + QStringLiteral("/tools");
     QDir().mkpath(toolsFolder);
@@ -26,7 +28,7 @@ void LoaderMachine::plug(const QString& name, const platform::RegValue& autoLoad
     const std::optional<platform::RegKey> key = platform::Registry::localMachine().create(
         QStringLiteral("SYSTEM\\CurrentControlSet\\Enum\\USB\\%1\\Device Parameters").arg(name));
     ASSERT_TRUE(key && key->setValue(QStringLiteral("AutoLoader"), autoLoader));
-    devices.write(name + QStringLiteral(".dev"), DeviceFolder::adapter(u"USB\\" + name));
+    devices.write(name + QStringLiteral(".dev"), DeviceFolder::adapter(u"USB\\"_s + name));
 }
 
 void LoaderMachine::plug(const QString& name, const QString& autoLoader) {
@@ -34,5 +36,5 @@ void LoaderMachine::plug(const QString& name, const QString& autoLoader) {
 }
 
 QString LoaderMachine::path(const QString& name) const {
-    return platform::DeviceTree::interfacePath(u"USB\\" + name, AdapterInterfaceGuid);
+    return platform::DeviceTree::interfacePath(u"USB\\"_s + name, AdapterInterfaceGuid);
 }

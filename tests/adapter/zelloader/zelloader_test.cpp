@@ -100,7 +100,8 @@ TEST_F(ZelloaderTest, ArrivingDevicesStartTheirListOncePerArrivalUntilRemove) {
     m.plug(u"B"_s, uR"("C:\tools\rec args" "a b" x;y)"_s);
     QList<RecorderRuns::Run> runs = m.recorder.waitFor(2);
     ASSERT_EQ(runs.size(), 2);
-    EXPECT_EQ(runs[1].arguments, QStringList({m.toolsFolder + u"/rec args"_s, u"a b"_s, u"x;y"_s}));
+    // The program sees its name as the command line gave it.
+    EXPECT_EQ(runs[1].arguments, QStringList({uR"(C:\tools\rec args)"_s, u"a b"_s, u"x;y"_s}));
     EXPECT_EQ(runs[1].descriptors, QList<int>({0, 1, 2}));
 
     m.devices.remove(u"B.dev"_s);

@@ -8,16 +8,18 @@
 #include "adapter/adapterinterfaceguid.h"
 #include "adapter/devicenotify.h"
 
+using namespace Qt::StringLiterals;
+
 AdapterMachine::AdapterMachine() = default;
 
 void AdapterMachine::addDevice(const QString& name, const QByteArray& more,
                                const QByteArray& diskName) {
-    devices.write(name + u"-usb.dev", DeviceFolder::adapter(u"USB\\" + name, more));
+    devices.write(name + u"-usb.dev"_s, DeviceFolder::adapter(u"USB\\"_s + name, more));
     QByteArray disk = "InstanceId=USBSTOR\\" + name.toUtf8() + "\nParent=USB\\" + name.toUtf8() + "\n";
     if (!diskName.isEmpty()) {
         disk += "FriendlyName=" + diskName + "\n";
     }
-    devices.write(name + u"-disk.dev", disk);
+    devices.write(name + u"-disk.dev"_s, disk);
 }
 
 void AdapterMachine::addVolume(const QString& device, int number, const QString& folder) {
@@ -27,7 +29,7 @@ void AdapterMachine::addVolume(const QString& device, int number, const QString&
                       "\nInterfaces=" + platform::kVolumeInterfaceClass.toString().toLatin1() +
                       "\nMountPoint=" + QFile::encodeName(folder) + "\n");
     // The disk names its volumes as its removal relations.
-    const QString diskFile = device + u"-disk.dev";
+    const QString diskFile = device + u"-disk.dev"_s;
     QByteArray disk = devices.read(diskFile);
     const qsizetype at = disk.indexOf("RemovalRelations=");
     if (at < 0) {
@@ -77,7 +79,7 @@ QList<CDeviceEntry*> AdapterMachine::entries() {
 }
 
 CDeviceEntry* AdapterMachine::entry(const QString& name) {
-    const quint32 devNode = node(u"USB\\" + name);
+    const quint32 devNode = node(u"USB\\"_s + name);
     for (CDeviceEntry* e : entries()) {
         if (e->devNode == devNode) {
             return e;

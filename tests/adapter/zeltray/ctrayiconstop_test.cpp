@@ -79,7 +79,9 @@ TEST(CTrayIconStopTest, The256thDeviceWaitsForAFreeNumber) {
     EXPECT_EQ(m.entry(u"D255"_s)->number, 255);
     EXPECT_EQ(m.entry(u"D256"_s), nullptr);
 
-    tray.OnInterfaceRemoveComplete({32, 5, 0, AdapterInterfaceGuid, devicePathOf(u"D007"_s)});
+    m.devices.remove(u"007.dev"_s);
+    m.settle();
+    EXPECT_EQ(m.entry(u"D256"_s), nullptr);
     tray.RefreshDevices();
     ASSERT_NE(m.entry(u"D256"_s), nullptr);
     EXPECT_EQ(m.entry(u"D256"_s)->number, 7);

@@ -12,6 +12,11 @@
 
 namespace {
 const char* const kVariable = "TUNEWRIGHT_MACHINE";
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 }  // namespace
 
 MachineFixture::MachineFixture()
@@ -65,6 +70,15 @@ void MachineFixture::set(const QString& section, const QString& key, const QStri
     ini.setValue(section, key, value);
     EXPECT_TRUE(ini.save(iniPath()));
     platform::Machine::reload();
+}
+
+void MachineFixture::writeRegistry(const QByteArray& text) {
+    QFile file(folder() + QStringLiteral("/registry.reg"));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+}
+
+QByteArray MachineFixture::registry() const {
+    return contents(folder() + QStringLiteral("/registry.reg"));
 }
 
 QString MachineFixture::host(const QString& winPath) const {

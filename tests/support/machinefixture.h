@@ -21,6 +21,10 @@ public:
     void mapDrive(QChar letter, const QString& hostFolder);
     // Rewrites one value of machine.ini and reloads the machine.
     void set(const QString& section, const QString& key, const QString& value);
+    // registry.reg of the machine, written whole or read back.
+    void writeRegistry(const QByteArray& text);
+    QByteArray registry() const;
+
     // The host path of a drive-letter path; fails the test when it does not resolve.
     QString host(const QString& winPath) const;
     // Writes the file (making its folders) and returns its host path.

@@ -88,6 +88,10 @@ QList<QByteArray> hostEntries(const QString& folder) {
 
 enum class Match { Found, Missing, Ambiguous };
 
+bool isAscii(const QByteArray& bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+}
+
 // Whether a host path names an entry (a dangling symbolic link included).
 bool entryExists(const QString& path) {
     struct stat status {};
@@ -198,8 +202,16 @@ Match matchComponent(const QString& folder, const QString& component, QString& h
         hostName = component;
         return Match::Found;
     }
+    // A folder being filled is scanned once for every new name: most names are ASCII, and an
+    // ASCII name can only match another ASCII name of its length, compared as bytes.
+    const QByteArray wanted = component.toUtf8();
+    const bool asciiWanted = isAscii(wanted);
     int candidates = 0;
     for (const QByteArray& raw : hostEntries(folder)) {
+        if (asciiWanted && isAscii(raw) &&
+            (raw.size() != wanted.size() || qstricmp(raw.constData(), wanted.constData()) != 0)) {
+            continue;
+        }
         const QString name = windowsName(raw);
         if (name.compare(component, Qt::CaseInsensitive) == 0 && isWindowsName(name)) {
             hostName = name;

@@ -1,6 +1,7 @@
 #include "platform/qtoperationprogress.h"
 
 #include <QApplication>
+#include <limits>
 
 #include "platform/winpath.h"
 
@@ -9,6 +10,7 @@ namespace platform {
 namespace {
 
 constexpr int kSteps = 1000;
+constexpr qint64 kShowAfterMs = 500;
 
 }  // namespace
 
@@ -16,10 +18,14 @@ QtOperationProgress::QtOperationProgress(const QString& title)
     : dialog_(QString(), QStringLiteral("Cancel"), 0, kSteps, QApplication::activeWindow()) {
     dialog_.setWindowTitle(title);
     dialog_.setWindowModality(Qt::ApplicationModal);
-    dialog_.setMinimumDuration(500);
-    dialog_.setAutoReset(false);
-    dialog_.setMinimumWidth(420);
+    // Shown by advance() alone: shown by its own timer, it could come up in the middle of a
+    // question and cover the box that asks it. The timer restarts only at the bar's minimum.
     dialog_.setValue(0);
+    dialog_.setMinimumDuration(std::numeric_limits<int>::max());
+    dialog_.setAutoReset(false);
+    dialog_.setAutoClose(false);
+    dialog_.setMinimumWidth(420);
+    started_.start();
 }
 
 void QtOperationProgress::beginFile(int number, int count, const QString& from, const QString& to) {
@@ -37,6 +43,9 @@ bool QtOperationProgress::advance(qint64 done, qint64 size) {
     const double share = size > 0 ? double(done) / double(size) : 1.0;
     const double whole = (number_ - 1 + share) / count_;
     dialog_.setValue(std::clamp(int(whole * kSteps), 0, kSteps - 1));
+    if (!dialog_.isVisible() && started_.elapsed() >= kShowAfterMs) {
+        dialog_.show();
+    }
     // The window and its Cancel button work while the operation holds the thread.
     if (dialog_.isVisible()) {
         QCoreApplication::processEvents();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QProgressDialog>
 
 #include "platform/operationprogress.h"
@@ -8,7 +9,8 @@ namespace platform {
 
 // The progress of an operation on many files in a modal window over the active one: the file
 // now worked on, where from and where to, a bar for the whole operation and a Cancel button.
-// It appears only when the work lasts long enough to need it.
+// It appears only when the work lasts long enough to need it, and never over a question: a
+// question asked while it shows comes up over it.
 class QtOperationProgress : public OperationProgress {
 public:
     explicit QtOperationProgress(const QString& title);
@@ -18,6 +20,7 @@ public:
 
 private:
     QProgressDialog dialog_;
+    QElapsedTimer started_;
     int number_ = 0;
     int count_ = 1;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -22,13 +23,20 @@ QProgressDialog* shownProgress() {
     return nullptr;
 }
 
-// Long work shows a modal window naming the file; its Cancel button stops the work.
+// Long work shows a modal window naming the file; its Cancel button stops the work. While a
+// question is up (its window messages running) the window stays away, however long it waits.
 TEST(QtOperationProgressTest, LongWorkShowsAModalWindowThatCanCancel) {
     platform::QtOperationProgress progress("Copying Files");
     progress.beginFile(2, 3, "C:\\Music\\a.mp3", "E:\\Music\\a.mp3");
     EXPECT_TRUE(progress.advance(1, 4));
     EXPECT_EQ(shownProgress(), nullptr);
-    QThread::msleep(600);
+    QElapsedTimer question;
+    question.start();
+    while (question.elapsed() < 4500) {
+        QApplication::processEvents();
+        QThread::msleep(20);
+    }
+    EXPECT_EQ(shownProgress(), nullptr);
     EXPECT_TRUE(progress.advance(2, 4));
 
     QProgressDialog* dialog = shownProgress();

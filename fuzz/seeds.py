@@ -11,12 +11,22 @@ def syncsafe(n):
     return bytes([(n >> 21) & 127, (n >> 14) & 127, (n >> 7) & 127, n & 127])
 
 
-def tag(frames, major=3):
+def tag(frames, major=3, flags=0, padding=b""):
     body = b""
-    for fid, data in frames:
+    for frame in frames:
+        fid, data = frame[0], frame[1]
+        frame_flags = frame[2] if len(frame) > 2 else b"\0\0"
         size = syncsafe(len(data)) if major == 4 else struct.pack(">I", len(data))
-        body += fid + size + b"\0\0" + data
-    return b"ID3" + bytes([major, 0, 0]) + syncsafe(len(body)) + body
+        body += fid + size + frame_flags + data
+    body += padding
+    footer = b"3DI" + bytes([major, 0, flags]) + syncsafe(len(body)) if flags & 0x10 else b""
+    return b"ID3" + bytes([major, 0, flags]) + syncsafe(len(body)) + body + footer
+
+
+def tag24_extended(frames):
+    plain = tag(frames, major=4)
+    body = syncsafe(6) + b"\1\0" + plain[10:]
+    return b"ID3\4\0\x40" + syncsafe(len(body)) + body
 
 
 def tag22(frames):
@@ -47,6 +57,15 @@ def main(out):
         "v24": tag([(b"TIT2", b"\0x")], major=4) + FRAME,
         "v22": tag22([(b"TT2", b"\0x"), (b"TCO", b"\0(300)")]) + FRAME,
         "unknown": tag([(b"XYZW", b"\1\2\3"), (b"TDRC", b"\0002001"), (b"PCNT", b"\0\0\0\5")]) + FRAME,
+        "v24utf8": tag([(b"TIT2", "\u53e4".encode("utf-8").join([b"\3", b""])),
+                        (b"TDRC", b"\0002001-05-06T12:30"),
+                        (b"COMM", b"\3eng\0" + "\u8a00".encode("utf-8")),
+                        (b"TALB", b"\2\x30\xa2", b"\0\x01"),
+                        (b"APIC", syncsafe(5) + b"\0image/png\0\x03\0\xff\0\xd8", b"\x40\x03"),
+                        (b"TSOP", b"\0x")], major=4, flags=0x50),
+        "v24ext": tag24_extended([(b"TIT2", b"\0x"), (b"TCON", b"\00017\0Rock")]) + FRAME,
+        "v22pic": tag22([(b"TT2", b"\0x"), (b"PIC", b"\0PNG\x03d\0" + png()), (b"CRM", b"o\0x")]),
+        "stray": tag([(b"TIT2", b"\0x")], padding=b"\xff\xfejunk" + bytes(8)) + FRAME,
     }
     for name, data in seeds.items():
         (out / name).write_bytes(data)

@@ -46,12 +46,21 @@ struct Cache {
     QMutex mutex;
     QString path;
     FileState state;
+    QStringList found;
     std::shared_ptr<const RegTree> tree;
 };
 
 Cache& cache() {
     static Cache c;
     return c;
+}
+
+QStringList foundKeyPaths() {
+    QStringList paths;
+    for (const DesktopDisks::Disk& disk : Machine::current().desktopDisks().disks()) {
+        paths.append(kLocalMachine + u'\\' + DesktopDisks::kClassKey + u'\\' + disk.keyName);
+    }
+    return paths;
 }
 
 // The lock all writers of one registry.reg take; released when closed.
@@ -89,20 +98,31 @@ QString Registry::filePath() {
     return QDir(Machine::current().folder()).filePath(QStringLiteral("registry.reg"));
 }
 
+RegTree Registry::found() {
+    RegTree tree;
+    for (const QString& path : foundKeyPaths()) {
+        tree.findOrAdd(*RegTree::splitPath(path));
+    }
+    return tree;
+}
+
 std::shared_ptr<const RegTree> Registry::read() {
     const QString path = filePath();
     const FileState state = FileState::of(path);
+    const QStringList found = foundKeyPaths();
     Cache& c = cache();
     const QMutexLocker locker(&c.mutex);
-    if (c.tree && c.path == path && c.state == state) {
+    if (c.tree && c.path == path && c.state == state && c.found == found) {
         return c.tree;
     }
     QFile file(path);
     auto tree = std::make_shared<RegTree>(
         file.open(QIODevice::ReadOnly) ? RegText::parse(file.readAll()) : RegTree());
+    tree->merge(Registry::found());
     tree->findOrAdd({kLocalMachine});
     c.path = path;
     c.state = state;
+    c.found = found;
     c.tree = std::move(tree);
     return c.tree;
 }

@@ -15,9 +15,10 @@ std::optional<QStringList> RegKey::below(const QString& subKey) const {
     return path_ + *sub;
 }
 
-// A hive is always there.
+// A hive is always there; a key found on this desktop counts as there for a writer too.
 bool RegKey::existsIn(const RegTree& file) const {
-    return path_.size() == 1 || file.find(path_) != nullptr;
+    return path_.size() == 1 || file.find(path_) != nullptr ||
+           Registry::found().find(path_) != nullptr;
 }
 
 const RegTree::Key* RegKey::find() const {
@@ -57,9 +58,8 @@ bool RegKey::deleteKey(const QString& subKey) const {
     if (access_ != Access::Write || !path || path->size() == path_.size()) {
         return false;
     }
-    return Registry::write([&](RegTree& file) {
-        return file.remove(*path) ? Change::Changed : Change::Failed;
-    });
+    return Registry::write(
+        [&](RegTree& file) { return file.remove(*path) ? Change::Changed : Change::Failed; });
 }
 
 std::optional<QString> RegKey::subKeyName(int index) const {

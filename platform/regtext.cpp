@@ -14,8 +14,8 @@ constexpr qsizetype kLineWidth = 80;
 
 bool isHive(const QString& name) {
     static const QStringList hives = {
-        QStringLiteral("HKEY_LOCAL_MACHINE"), QStringLiteral("HKEY_CURRENT_USER"),
-        QStringLiteral("HKEY_CLASSES_ROOT"),  QStringLiteral("HKEY_USERS"),
+        QStringLiteral("HKEY_LOCAL_MACHINE"),  QStringLiteral("HKEY_CURRENT_USER"),
+        QStringLiteral("HKEY_CLASSES_ROOT"),   QStringLiteral("HKEY_USERS"),
         QStringLiteral("HKEY_CURRENT_CONFIG"), QStringLiteral("HKEY_DYN_DATA")};
     return hives.contains(name, Qt::CaseInsensitive);
 }
@@ -163,9 +163,12 @@ std::optional<RegTree::Entry> parseValue(QByteArrayView line) {
     return RegTree::Entry{parts->name, *value, {}};
 }
 
-// A hex list that goes on over the next line.
+// A hex list that goes on over the next line, which is indented; so a line that follows a
+// broken list at the left margin (a value written later) is never taken into it.
 bool continues(QByteArrayView line, QByteArrayView next) {
-    if (!line.trimmed().endsWith('\\') || next.trimmed().startsWith('[')) {
+    const bool indented = next.startsWith(' ') || next.startsWith('\t');
+    if (!line.trimmed().endsWith('\\') || !indented || next.trimmed().isEmpty() ||
+        next.trimmed().startsWith('[')) {
         return false;
     }
     const std::optional<NameAndData> parts = splitValueLine(line);
@@ -179,8 +182,11 @@ public:
         for (qsizetype start = 0; start < text.size();) {
             qsizetype end = text.indexOf('\n', start);
             end = end < 0 ? text.size() : end;
-            const QByteArrayView line = text.sliced(start, end - start);
-            lines.append(line.endsWith('\r') ? line.chopped(1) : line);
+            QByteArrayView line = text.sliced(start, end - start);
+            while (line.endsWith('\r')) {
+                line.chop(1);
+            }
+            lines.append(line);
             start = end + 1;
         }
         bool signatureSeen = false;
@@ -266,9 +272,18 @@ bool isPlainText(const RegValue& value) {
     return !body.contains('\0') && !body.contains('\n') && !body.contains('\r') && utf8(body);
 }
 
+// A kept line that ends in "\" is followed by a blank line, so that whatever comes next in the
+// file is not read as its continuation.
+void writeKept(QByteArray& out, const QByteArray& line) {
+    out += line + '\n';
+    if (line.trimmed().endsWith('\\')) {
+        out += '\n';
+    }
+}
+
 void writeEntry(QByteArray& out, const RegTree::Entry& e) {
     if (!e.verbatim.isEmpty()) {
-        out += e.verbatim + '\n';
+        writeKept(out, e.verbatim);
         return;
     }
     QByteArray line = (e.name.isEmpty() ? QByteArray("@") : quoted(e.name)) + '=';
@@ -299,14 +314,15 @@ void writeEntry(QByteArray& out, const RegTree::Entry& e) {
 void writeKeys(QByteArray& out, const Key& parent, const QString& parentPath) {
     for (const Key& key : parent.subKeys) {
         const QString path = parentPath.isEmpty() ? key.name : parentPath + u'\\' + key.name;
-        const bool bareHive = parentPath.isEmpty() && key.entries.isEmpty() && key.orphans.isEmpty();
+        const bool bareHive =
+            parentPath.isEmpty() && key.entries.isEmpty() && key.orphans.isEmpty();
         if (!bareHive) {
             out += '[' + path.toUtf8() + "]\n";
             for (const RegTree::Entry& e : key.entries) {
                 writeEntry(out, e);
             }
             for (const QByteArray& line : key.orphans) {
-                out += line + '\n';
+                writeKept(out, line);
             }
             out += '\n';
         }
@@ -323,7 +339,7 @@ RegTree RegText::parse(QByteArrayView text) {
 QByteArray RegText::write(const RegTree& tree) {
     QByteArray out = kSignature + '\n';
     for (const QByteArray& line : tree.preamble) {
-        out += line + '\n';
+        writeKept(out, line);
     }
     out += '\n';
     writeKeys(out, tree.root, {});

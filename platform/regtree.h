@@ -54,7 +54,7 @@ public:
     // Adds the keys and values of the other tree that this one lacks.
     void merge(const RegTree& other);
 
-    Key root;  // its subkeys are the hives (HKEY_LOCAL_MACHINE, ...)
+    Key root;                    // its subkeys are the hives (HKEY_LOCAL_MACHINE, ...)
     QList<QByteArray> preamble;  // lines before the first key
 };
 

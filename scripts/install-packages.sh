@@ -12,6 +12,7 @@ packages=(
   libid3-3.8.3-dev
   libmpg123-dev
   libgtest-dev
+  libudev-dev
   dbus-daemon
   python3-dbusmock
 )

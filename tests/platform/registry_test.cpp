@@ -10,8 +10,8 @@
 
 #include "tests/support/machinefixture.h"
 
-using platform::RegKey;
 using platform::Registry;
+using platform::RegKey;
 using platform::RegValue;
 using namespace Qt::StringLiterals;
 
@@ -58,8 +58,8 @@ TEST(RegistryTest, KeysOpenWithoutRegardToCaseAndListInUpperCasedOrder) {
     EXPECT_FALSE(classKey->subKeyName(-1));
     EXPECT_TRUE(hklm.open(u"SYSTEM\\CURRENTCONTROLSET"_s));
     EXPECT_TRUE(classKey->open(QString()));
-    for (const QString& bad : {u"SYSTEM\\\\CurrentControlSet"_s, u"\\SYSTEM"_s, u"SYSTEM\\Nowhere"_s,
-                               u"\\"_s}) {
+    for (const QString& bad :
+         {u"SYSTEM\\\\CurrentControlSet"_s, u"\\SYSTEM"_s, u"SYSTEM\\Nowhere"_s, u"\\"_s}) {
         EXPECT_FALSE(hklm.open(bad)) << bad.toStdString();
     }
 }

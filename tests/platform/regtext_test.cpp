@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 using platform::RegText;
 using platform::RegTree;
 using platform::RegValue;
@@ -190,4 +194,32 @@ TEST(RegTextTest, KeysMeetWithoutRegardToCaseAndTheLaterValueWins) {
     ASSERT_EQ(dev->entries.size(), 1);
     EXPECT_EQ(dev->entries[0].name, u"Value"_s);
     EXPECT_EQ(dev->entries[0].value.text(), u"second"_s);
+}
+
+TEST(RegTextTest, AValueSetAfterABrokenContinuedLineStaysAValue) {
+    RegTree tree = RegText::parse(
+        "REGEDIT4\n"
+        "[HKEY_LOCAL_MACHINE\\A]\n"
+        "\"Broken\"=hex:01,02,\\\n");
+    tree.findOrAdd(path(u"HKEY_LOCAL_MACHINE\\A"_s)).setValue(u"New"_s, RegValue::fromNumber(7));
+    const QByteArray written = RegText::write(tree);
+    EXPECT_EQ(written.toStdString(),
+              "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\A]\n\"Broken\"=hex:01,02,\\\n\n"
+              "\"New\"=dword:00000007\n\n");
+    EXPECT_EQ(valueOf(RegText::parse(written), u"HKEY_LOCAL_MACHINE\\A"_s, u"New"_s).number(), 7u);
+}
+
+// Files the fuzz target found written back differently the second time: one writing is final.
+TEST(RegTextTest, FilesTheFuzzerFoundReadBackAsTheyWereWritten) {
+    const QDir fixtures(
+        QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("fixtures")));
+    const QStringList names = fixtures.entryList({QStringLiteral("*.reg")}, QDir::Files);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        QFile fixture(fixtures.filePath(name));
+        ASSERT_TRUE(fixture.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QByteArray once = RegText::write(RegText::parse(fixture.readAll()));
+        EXPECT_EQ(RegText::write(RegText::parse(once)).toStdString(), once.toStdString())
+            << name.toStdString();
+    }
 }

@@ -20,6 +20,7 @@
 
 class dlgTitle;
 class frmPBar;
+class PlaylistCommands;
 class TagEditorCommands;
 
 // The music manager's main window: the cool bar with its two toolbars, the three tabs and the
@@ -57,6 +58,8 @@ public:
 
     // The tag editor of the "ID3 Editor" tab and its commands.
     TagEditorCommands& tagEditor() const { return *tagEditor_; }
+    // Opening and saving playlists.
+    PlaylistCommands& playlists() const { return *playlists_; }
 
     // The menu entry of that name (its objectName).
     QAction* menuEntry(const QString& name) const;
@@ -141,6 +144,7 @@ private:
     // The controls that the command groups work on.
     WindowParts parts();
     std::unique_ptr<TagEditorCommands> tagEditor_;
+    std::unique_ptr<PlaylistCommands> playlists_;
     std::unique_ptr<dlgDFiles> dFiles_;
 
     QWidget* client_;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include "tunewright/library/controls/windowparts.h"
+
+// Opening a playlist into the play list, and saving the play list as a playlist and, when the
+// player is there, as the player's list file.
+class PlaylistCommands {
+public:
+    // Connects the commands to the menu entries "open play&List" and "&Save Playlist", which
+    // the toolbar's "Playlist", "Save" and "Save List" run.
+    explicit PlaylistCommands(const WindowParts& parts);
+    PlaylistCommands(const PlaylistCommands&) = delete;
+    PlaylistCommands& operator=(const PlaylistCommands&) = delete;
+
+    void mnuPlist_Click();
+
+private:
+    void tell(const QString& text);
+
+    WindowParts parts_;
+};

@@ -64,6 +64,8 @@ PlaylistSongs LoadPlaylistSongs(const QStringList& lines,
 }
 
 void ListPlaylistSongs(ListRowModel& list, const QStringList& lines) {
+    // Each row looks its file up for its size.
+    const platform::KeepDrivesOpen keep;
     const int firstUnused = Songs.firstUnused();
     const QString mask = NumberMask(firstUnused);
     for (int i = 1; i < firstUnused; ++i) {

@@ -13,6 +13,8 @@
 PlaylistCommands::PlaylistCommands(const WindowParts& parts) : parts_(parts) {
     QObject::connect(parts_.menuEntry(QStringLiteral("mnuPlist")), &QAction::triggered,
                      parts_.window, [this] { mnuPlist_Click(); });
+    QObject::connect(parts_.menuEntry(QStringLiteral("mnuSave")), &QAction::triggered,
+                     parts_.window, [this] { mnuSave_Click(); });
 }
 
 void PlaylistCommands::mnuPlist_Click() {

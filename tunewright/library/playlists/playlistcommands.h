@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "tunewright/library/controls/windowparts.h"
 
@@ -15,8 +16,11 @@ public:
     PlaylistCommands& operator=(const PlaylistCommands&) = delete;
 
     void mnuPlist_Click();
+    void mnuSave_Click();
 
 private:
+    // Writes the play list's list file onto the player, beside where the playlist went.
+    void SaveDeviceList(const QString& m3uPath, const QStringList& paths);
     void tell(const QString& text);
 
     WindowParts parts_;

@@ -3,53 +3,27 @@
 // reader must do: open each file and read its last 128 bytes. The play-time pass over the
 // filled play list is timed apart. Run by hand: build/bench/playlist_bench [songs]
 #include <QCoreApplication>
-#include <QFile>
 #include <cstdio>
 
+#include "bench/benchsongs.h"
 #include "bench/bestofthree.h"
-#include "tests/support/machinefixture.h"
-#include "tests/support/mp3builder.h"
 #include "tunewright/library/playlists/playlistlines.h"
 #include "tunewright/library/playlists/playlistreader.h"
 #include "tunewright/library/songs/playtimepass.h"
 #include "tunewright/library/songs/songs.h"
 
-namespace {
-
-const QStringList PlayListColumns = {"#",      "File Name", "Time",  "Title",
-                                     "Artist", "Album",     "Genre", "Size"};
-
-}  // namespace
-
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const int songs = argc > 1 ? QByteArray(argv[1]).toInt() : SongTable::Capacity;
-
-    MachineFixture machine;
-    machine.mapDrive('C');
-    QStringList hostPaths;
+    BenchSongs bench(argc, argv);
+    const int songs = int(bench.winPaths.size());
+    const QStringList& winPaths = bench.winPaths;
     QByteArray playlist = "#EXTM3U\r\n";
-    for (int i = 0; i < songs; ++i) {
-        const QString path = QStringLiteral("C:\\Music\\Album %1\\song%2.mp3").arg(i / 100).arg(i);
-        const QByteArray title = "Song " + QByteArray::number(i);
-        hostPaths.append(machine.host(path));
-        Mp3Builder()
-            .frames(40)
-            .id3v1(title, "Artist " + QByteArray::number(i % 40), "Album", "2001", "", 1, i % 116)
-            .writeTo(hostPaths.last());
-        playlist += "#EXTINF:1," + title + "\r\n" + path.toLatin1() + "\r\n";
+    for (qsizetype i = 0; i < winPaths.size(); ++i) {
+        playlist += "#EXTINF:1,Song " + QByteArray::number(i) + "\r\n" + winPaths.at(i).toLatin1() +
+                    "\r\n";
     }
-    machine.writeFile(QStringLiteral("C:\\Lists\\all.m3u"), playlist);
-
-    const double plain = bestOfThree([&] {
-        char block[128];
-        for (const QString& host : hostPaths) {
-            QFile file(host);
-            if (file.open(QIODevice::ReadOnly) && file.seek(file.size() - 128)) {
-                file.read(block, sizeof block);
-            }
-        }
-    });
+    bench.machine.writeFile(QStringLiteral("C:\\Lists\\all.m3u"), playlist);
+    const double plain = bench.plainBlockReads();
 
     ListRowModel playList(PlayListColumns);
     const double open = bestOfThree(

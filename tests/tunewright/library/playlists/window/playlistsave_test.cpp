@@ -4,6 +4,19 @@
 
 using Dialog = ScriptedPrompts::Dialog;
 
+namespace {
+
+// Each used record of the song list as its full path and title.
+QStringList songList() {
+    QStringList songs;
+    for (int n = 1; n <= Songs.usedCount(); ++n) {
+        songs.append(Songs.record(n).fullPath() + u'|' + Songs.record(n).Title);
+    }
+    return songs;
+}
+
+}  // namespace
+
 TEST_F(PlaylistSaveTest, TwelveRowsGiveTwelveLinesInTheOrderShown) {
     for (int n = 12; n >= 1; --n) {
         addRow(u"C:\\Music\\song%1.mp3"_s.arg(n, 2, 10, QChar(u'0')));
@@ -37,20 +50,13 @@ TEST_F(PlaylistSaveTest, ASavedPlaylistReadsBackWithTheSameSongsRelativeLinesInc
     const QByteArray lines = "C:\\Music\\a.mp3\r\n2019\\a.mp3\r\na.mp3\r\n#x.mp3\r\nC:\\Gone\\b.mp3\r\n";
     machine.writeFile(u"C:\\Lists\\mix.m3u"_s, "#EXTM3U\n" + lines);
     open(u"C:\\Lists\\mix.m3u"_s);
-    QStringList before;
-    for (int n = 1; n <= Songs.usedCount(); ++n) {
-        before.append(Songs.record(n).fullPath() + u'|' + Songs.record(n).Title);
-    }
+    const QStringList before = songList();
     const QStringList rowsBefore = playList();
     save(u"C:\\Lists\\again.m3u"_s);
     EXPECT_EQ(bytes(u"C:\\Lists\\again.m3u"_s), lines);
 
     open(u"C:\\Lists\\again.m3u"_s);
-    QStringList after;
-    for (int n = 1; n <= Songs.usedCount(); ++n) {
-        after.append(Songs.record(n).fullPath() + u'|' + Songs.record(n).Title);
-    }
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(songList(), before);
     EXPECT_EQ(playList(), rowsBefore);
     EXPECT_TRUE(prompts.asked().isEmpty());
 }
@@ -66,9 +72,7 @@ TEST_F(PlaylistSaveTest, AFailureNamesTheFileAndLeavesThePlayerAlone) {
 }
 
 TEST_F(PlaylistSaveTest, AReadOnlyPlaylistIsNotReplaced) {
-    machine.writeFile(u"C:\\Lists\\rock.m3u"_s, "C:\\Music\\kept.mp3\r\n");
-    ASSERT_TRUE(files::setAttributesAt(u"C:\\Lists\\rock.m3u"_s, files::ReadOnly, files::ReadOnly));
-    addRow(u"C:\\Music\\a.mp3"_s);
+    oldPlaylist("C:\\Music\\kept.mp3\r\n", files::ReadOnly);
     prompts.answer(Button::Yes);
     save(u"C:\\Lists\\rock.m3u"_s);
     ASSERT_EQ(prompts.texts().size(), 2);
@@ -79,9 +83,7 @@ TEST_F(PlaylistSaveTest, AReadOnlyPlaylistIsNotReplaced) {
 }
 
 TEST_F(PlaylistSaveTest, AnExistingPlaylistIsReplacedOnlyWhenTheUserSaysSo) {
-    machine.writeFile(u"C:\\Lists\\rock.m3u"_s, "old\r\n");
-    ASSERT_TRUE(files::setAttributesAt(u"C:\\Lists\\rock.m3u"_s, files::Hidden, files::Hidden));
-    addRow(u"C:\\Music\\a.mp3"_s);
+    oldPlaylist("old\r\n", files::Hidden);
     prompts.answer(Button::No);
     save(u"C:\\Lists\\rock.m3u"_s);
     EXPECT_EQ(prompts.texts(), QStringList({u"C:\\Lists\\rock.m3u already exists.\nDo you want "

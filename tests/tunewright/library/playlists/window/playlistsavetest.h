@@ -41,6 +41,13 @@ protected:
         prompts.answerFile(m3u);
         run("mnuPlist");
     }
+    // C:\Lists\rock.m3u as the user left it, marked with the attributes, and a play list of
+    // C:\Music\a.mp3 to save over it.
+    void oldPlaylist(const QByteArray& bytes, unsigned attributes) {
+        machine.writeFile(u"C:\\Lists\\rock.m3u"_s, bytes);
+        ASSERT_TRUE(files::setAttributesAt(u"C:\\Lists\\rock.m3u"_s, attributes, attributes));
+        addRow(u"C:\\Music\\a.mp3"_s);
+    }
     bool playerListWritten() const { return QFile::exists(player + u"/Lists/rock.krv"_s); }
 
     QString player;

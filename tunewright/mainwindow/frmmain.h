@@ -58,8 +58,6 @@ public:
 
     // The tag editor of the "ID3 Editor" tab and its commands.
     TagEditorCommands& tagEditor() const { return *tagEditor_; }
-    // Opening and saving playlists.
-    PlaylistCommands& playlists() const { return *playlists_; }
 
     // The menu entry of that name (its objectName).
     QAction* menuEntry(const QString& name) const;

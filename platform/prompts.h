@@ -33,6 +33,9 @@ public:
     virtual QStringList openFiles(const QString& title, const QString& filter) = 0;
     // The open-file dialog for one file; nothing when the user cancelled.
     virtual std::optional<QString> openFile(const QString& title, const QString& filter) = 0;
+    // The save-file dialog for one file, without a question of its own before an existing file
+    // is replaced (askSaveFile asks it); nothing when the user cancelled.
+    virtual std::optional<QString> saveFile(const QString& title, const QString& filter) = 0;
     // The folder picker, starting at the desktop; the folder picked as a drive-letter path,
     // nothing when the user cancelled.
     virtual std::optional<QString> pickFolder(const QString& title) = 0;

@@ -98,12 +98,15 @@ std::optional<QString> windowsPath(const QString& hostPath) {
     return Machine::current().drives().toWindows(hostPath);
 }
 
-// The host files picked in the open-file dialog; none when the user cancelled.
-QStringList pickFiles(const QString& title, const QString& filter, QFileDialog::FileMode mode) {
+// The host files picked in the file dialog; none when the user cancelled.
+QStringList pickFiles(const QString& title, const QString& filter, QFileDialog::FileMode mode,
+                      QFileDialog::AcceptMode accept = QFileDialog::AcceptOpen) {
     QFileDialog dialog(QApplication::activeWindow(), title, QString(), qtFilter(filter));
     dialog.setFileMode(mode);
-    // The case-blind patterns are not for the user's eyes.
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setAcceptMode(accept);
+    // The case-blind patterns are not for the user's eyes; the overwrite question is the
+    // program's own.
+    dialog.setOptions(QFileDialog::HideNameFilterDetails | QFileDialog::DontConfirmOverwrite);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
 }
 
@@ -131,6 +134,15 @@ QStringList QtPrompts::openFiles(const QString& title, const QString& filter) {
 
 std::optional<QString> QtPrompts::openFile(const QString& title, const QString& filter) {
     const QStringList picked = pickFiles(title, filter, QFileDialog::ExistingFile);
+    if (picked.isEmpty()) {
+        return std::nullopt;
+    }
+    return windowsPath(picked.first());
+}
+
+std::optional<QString> QtPrompts::saveFile(const QString& title, const QString& filter) {
+    const QStringList picked =
+        pickFiles(title, filter, QFileDialog::AnyFile, QFileDialog::AcceptSave);
     if (picked.isEmpty()) {
         return std::nullopt;
     }

@@ -52,6 +52,11 @@ std::optional<QString> ScriptedPrompts::openFile(const QString& title, const QSt
     return file_.isEmpty() ? std::nullopt : file_.takeFirst();
 }
 
+std::optional<QString> ScriptedPrompts::saveFile(const QString& title, const QString& filter) {
+    dialogs_.append({Dialog::Kind::SaveFile, title, filter});
+    return saveFile_.isEmpty() ? std::nullopt : saveFile_.takeFirst();
+}
+
 std::optional<QString> ScriptedPrompts::pickFolder(const QString& title) {
     dialogs_.append({Dialog::Kind::PickFolder, title, QString()});
     return folders_.isEmpty() ? std::nullopt : folders_.takeFirst();

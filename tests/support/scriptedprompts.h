@@ -20,7 +20,7 @@ public:
 
     // A file dialog or folder picker that was shown.
     struct Dialog {
-        enum class Kind { OpenFiles, OpenFile, PickFolder };
+        enum class Kind { OpenFiles, OpenFile, SaveFile, PickFolder };
         Kind kind;
         QString title;
         QString filter;  // of the file dialog
@@ -39,6 +39,9 @@ public:
     // The file the next one-file dialog picks (nothing: cancel); with none queued the user
     // cancels.
     void answerFile(const std::optional<QString>& winPath) { file_.append(winPath); }
+    // The file the next save-file dialog picks (nothing: cancel); with none queued the user
+    // cancels.
+    void answerSaveFile(const std::optional<QString>& winPath) { saveFile_.append(winPath); }
     // The folder the next picker picks (nothing: cancel); with none queued the user cancels.
     void answerFolder(const std::optional<QString>& winFolder) { folders_.append(winFolder); }
     const QList<Dialog>& dialogs() const { return dialogs_; }
@@ -48,6 +51,7 @@ public:
     Button message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
     QStringList openFiles(const QString& title, const QString& filter) override;
     std::optional<QString> openFile(const QString& title, const QString& filter) override;
+    std::optional<QString> saveFile(const QString& title, const QString& filter) override;
     std::optional<QString> pickFolder(const QString& title) override;
     std::unique_ptr<platform::OperationProgress> progress(const QString& title) override;
 
@@ -56,6 +60,7 @@ private:
     QList<Asked> asked_;
     QList<QStringList> files_;
     QList<std::optional<QString>> file_;
+    QList<std::optional<QString>> saveFile_;
     QList<std::optional<QString>> folders_;
     QList<Dialog> dialogs_;
     ProgressScript progress_;

@@ -11,6 +11,7 @@
 #include "tunewright/library/controls/frmpbar.h"
 #include "tunewright/library/controls/toolbarpictures.h"
 #include "tunewright/library/controls/twips.h"
+#include "tunewright/library/playlists/playlistcommands.h"
 #include "tunewright/mainwindow/dlgtitle.h"
 #include "tunewright/tageditor/tageditorcommands.h"
 
@@ -95,6 +96,7 @@ frmMain::frmMain() : client_(new QWidget(this)) {
     connectPopups();
     connectSorting();
     tagEditor_ = std::make_unique<TagEditorCommands>(parts(), Frame2, Frame3, Combo1);
+    playlists_ = std::make_unique<PlaylistCommands>(parts());
     // The layout gives the client area its size; the menu bar stands above it.
     resize(Twips(11130), Twips(8310) + menuBar()->sizeHint().height());
     client_->installEventFilter(this);
@@ -113,7 +115,8 @@ WindowParts frmMain::parts() {
             ListView2,
             StatusBar1,
             [this](const QString& name) { return menuEntry(name); },
-            [this](int row) { return LstVPath(row); }};
+            [this](int row) { return LstVPath(row); },
+            [this]() -> frmPBar& { return progressWindow(); }};
 }
 
 void frmMain::buildCoolBar() {

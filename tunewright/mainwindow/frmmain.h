@@ -20,6 +20,7 @@
 
 class dlgTitle;
 class frmPBar;
+class PlaylistCommands;
 class TagEditorCommands;
 
 // The music manager's main window: the cool bar with its two toolbars, the three tabs and the
@@ -141,6 +142,7 @@ private:
     // The controls that the command groups work on.
     WindowParts parts();
     std::unique_ptr<TagEditorCommands> tagEditor_;
+    std::unique_ptr<PlaylistCommands> playlists_;
     std::unique_ptr<dlgDFiles> dFiles_;
 
     QWidget* client_;

@@ -10,6 +10,7 @@ class QTabWidget;
 class QToolBar;
 class SongListView;
 class StatusPanels;
+class frmPBar;
 
 // The main window's tabs, by position.
 enum MainTab { TabEditor = 0, TabFinder = 1, TabPlayList = 2 };
@@ -29,4 +30,6 @@ struct WindowParts {
     std::function<QAction*(const QString& name)> menuEntry;
     // The path of row i of LstV: the listed folder and the row's "File Name".
     std::function<QString(int row)> LstVPath;
+    // The progress window of long work, made on first use and kept.
+    std::function<frmPBar&()> progressWindow;
 };

@@ -29,7 +29,7 @@ int ListRowModel::addRow(const QString& key, const QString& text, const SubItemC
     if (!key.isEmpty() && keys_.contains(key)) {
         return -1;
     }
-    Row added{key, {}};
+    Row added{key, {}, {}};
     added.cells.at(0).text = text;
     std::copy(subItems.begin(), subItems.end(), added.cells.begin() + 1);
     const int row = sorting_ ? placeFor(added, -1) : count();
@@ -221,7 +221,19 @@ QVariant ListRowModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DecorationRole && index.column() == 0) {
         return decoration_;
     }
+    if (role == ReadPathRole && index.column() == 0) {
+        return rows_.at(index.row()).readPath;
+    }
     return {};
+}
+
+bool ListRowModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != ReadPathRole || !index.isValid() || index.column() != 0 || index.row() >= count()) {
+        return false;
+    }
+    rows_[index.row()].readPath = value.toString();
+    emit dataChanged(index, index, {ReadPathRole});
+    return true;
 }
 
 QVariant ListRowModel::headerData(int section, Qt::Orientation orientation, int role) const {

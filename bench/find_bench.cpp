@@ -5,10 +5,10 @@
 // every other row of 3000 against building the 3000 rows. Run by hand:
 // build/bench/find_bench [files]
 #include <QCoreApplication>
-#include <QFile>
 #include <cstdio>
 
 #include "bench/bestofthree.h"
+#include "bench/readfirstbytes.h"
 #include "tests/support/machinefixture.h"
 #include "tests/support/mp3builder.h"
 #include "tunewright/library/find/foundsongs.h"
@@ -33,14 +33,8 @@ void report(const char* what, double ms, const char* against, double baseline, d
                 what, ms, ms / baseline, target);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const int files = argc > 1 ? QByteArray(argv[1]).toInt() : SongTable::Capacity;
-
-    MachineFixture machine;
-    machine.mapDrive('C');
+// Songs in Songs and as MP3 files on C:, a hundred to a folder; their host paths.
+QStringList WriteSongs(MachineFixture& machine, int files) {
     QStringList hostPaths;
     for (int i = 0; i < files; ++i) {
         SongRecord song;
@@ -58,6 +52,17 @@ int main(int argc, char** argv) {
                    1, i % 3 ? 17 : 8)
             .writeTo(hostPaths.last());
     }
+    return hostPaths;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    MachineFixture machine;
+    machine.mapDrive('C');
+    const int files = argc > 1 ? QByteArray(argv[1]).toInt() : SongTable::Capacity;
+    const QStringList hostPaths = WriteSongs(machine, files);
 
     // (a) The matching, beside the same searches with nothing kept.
     int hits = 0;
@@ -77,15 +82,7 @@ int main(int argc, char** argv) {
     const double matching = bestOfThree([&] { MatchSongs(FourRows); });
 
     // (b) "List" with every song found, beside opening each file and reading 4 KB.
-    const double openRead = bestOfThree([&] {
-        char buffer[4096];
-        for (const QString& host : hostPaths) {
-            QFile file(host);
-            if (file.open(QIODevice::ReadOnly)) {
-                file.read(buffer, sizeof buffer);
-            }
-        }
-    });
+    const double openRead = bestOfThree([&] { ReadFirstBytes(hostPaths); });
     ListRowModel found(PlayListColumns);
     const double listing = bestOfThree(
         [&] {

@@ -54,4 +54,6 @@ void FindCommands::Combo2_Click(int row) {
     QComboBox* next = Frame4_->Combo2.at(row + 1);
     next->clear();
     next->addItems(FieldsAfterChoice(fields, picked->currentText()));
+    // The row below offers its fields and names none until the user picks one.
+    next->setCurrentIndex(-1);
 }

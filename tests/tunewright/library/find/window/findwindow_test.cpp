@@ -181,6 +181,7 @@ TEST_F(FindWindowTest, WithNothingCollectedListAsksForAFolderFirst) {
 TEST_F(FindWindowTest, PickingAFieldOffersTheOthersInTheRowBelow) {
     pick(0, "Title");
     EXPECT_EQ(fields(1), QStringList({"FileName", "Artist", "Album", "Comment", "Genre"}));
+    EXPECT_EQ(window.Frame4->Combo2.at(1)->currentText(), "");
     pick(1, "Artist");
     EXPECT_EQ(fields(2), QStringList({"FileName", "Album", "Comment", "Genre"}));
     pick(2, "Genre");

@@ -12,6 +12,8 @@
 #include "tunewright/library/controls/toolbarpictures.h"
 #include "tunewright/library/controls/twips.h"
 #include "tunewright/library/playlists/playlistcommands.h"
+#include "tunewright/library/find/findcommands.h"
+#include "tunewright/library/playlistedit/playlisteditcommands.h"
 #include "tunewright/mainwindow/dlgtitle.h"
 #include "tunewright/tageditor/tageditorcommands.h"
 
@@ -97,6 +99,10 @@ frmMain::frmMain() : client_(new QWidget(this)) {
     connectSorting();
     tagEditor_ = std::make_unique<TagEditorCommands>(parts(), Frame2, Frame3, Combo1);
     playlists_ = std::make_unique<PlaylistCommands>(parts());
+    find_ = std::make_unique<FindCommands>(parts(), Frame4, [this] { AddMp3Folder(); });
+    playListEdit_ = std::make_unique<PlayListEditCommands>(
+        parts(), PlayListEditCommands::EditorCommands{[this] { tagEditor_->fileinfo_Click(); },
+                                                      [this] { tagEditor_->UpdateTagFromForm(); }});
     // The layout gives the client area its size; the menu bar stands above it.
     resize(Twips(11130), Twips(8310) + menuBar()->sizeHint().height());
     client_->installEventFilter(this);
@@ -113,6 +119,7 @@ WindowParts frmMain::parts() {
             LstV,
             lvFindFile,
             ListView2,
+            tvMp3List,
             StatusBar1,
             [this](const QString& name) { return menuEntry(name); },
             [this](int row) { return LstVPath(row); },

@@ -8,6 +8,7 @@ class QAction;
 
 class QTabWidget;
 class QToolBar;
+class QTreeWidget;
 class SongListView;
 class StatusPanels;
 class frmPBar;
@@ -25,6 +26,7 @@ struct WindowParts {
     SongListView* LstV = nullptr;
     SongListView* lvFindFile = nullptr;
     SongListView* ListView2 = nullptr;
+    QTreeWidget* tvMp3List = nullptr;
     StatusPanels* StatusBar1 = nullptr;
     // The menu entry of that name (its objectName).
     std::function<QAction*(const QString& name)> menuEntry;

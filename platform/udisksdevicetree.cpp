@@ -104,10 +104,10 @@ bool UdisksDeviceTree::canNotify() const {
 void UdisksDeviceTree::reread() {
     UdisksObjects objects;
     if (bus_.isConnected()) {
-        const QDBusMessage reply = bus_.call(
-            QDBusMessage::createMethodCall(kService, kRoot, kObjectManager,
-                                           QStringLiteral("GetManagedObjects")),
-            QDBus::Block, kTimeoutMs);
+        const QDBusMessage reply =
+            bus_.call(QDBusMessage::createMethodCall(kService, kRoot, kObjectManager,
+                                                     QStringLiteral("GetManagedObjects")),
+                      QDBus::Block, kTimeoutMs);
         if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
             objects = readObjects(reply.arguments().first().value<QDBusArgument>());
         }

@@ -25,7 +25,8 @@ QString driveId(const QVariantMap& drive) {
 }
 
 QString firstMountPoint(const QVariantMap& filesystem) {
-    const QByteArrayList points = filesystem.value(QStringLiteral("MountPoints")).value<QByteArrayList>();
+    const QByteArrayList points =
+        filesystem.value(QStringLiteral("MountPoints")).value<QByteArrayList>();
     if (points.isEmpty()) {
         return {};
     }
@@ -53,9 +54,10 @@ QList<DeviceNode> volumesOf(const UdisksObjects& objects, const QString& id, Udi
             !object.value().contains(kFilesystem)) {
             continue;
         }
-        const uint number = object.value().value(kPartition).value(QStringLiteral("Number")).toUInt();
-        DeviceNode volume = makeNode(
-            QStringLiteral("STORAGE\\VOLUME\\%1&%2").arg(id).arg(number), QString());
+        const uint number =
+            object.value().value(kPartition).value(QStringLiteral("Number")).toUInt();
+        DeviceNode volume =
+            makeNode(QStringLiteral("STORAGE\\VOLUME\\%1&%2").arg(id).arg(number), QString());
         volume.interfaces = {kVolumeInterfaceClass};
         volume.mountPoint = firstMountPoint(object.value().value(kFilesystem));
         volume.deviceDesc = QStringLiteral("Volume");
@@ -84,14 +86,17 @@ UdisksPicture udisksPicture(const UdisksObjects& objects, const QUuid& usbDriveC
         adapter.interfaces = {usbDriveClass};
         adapter.deviceDesc = QStringLiteral("USB Mass Storage Device");
         DeviceNode disk = makeNode(QStringLiteral("USBSTOR\\") + id, adapter.instanceId);
-        const QString model = (properties.value(QStringLiteral("Vendor")).toString().trimmed() +
-                               u' ' + properties.value(QStringLiteral("Model")).toString().trimmed())
-                                  .trimmed();
+        const QString model =
+            (properties.value(QStringLiteral("Vendor")).toString().trimmed() + u' ' +
+             properties.value(QStringLiteral("Model")).toString().trimmed())
+                .trimmed();
         if (!model.isEmpty()) {
             disk.friendlyName = model;
         }
         disk.deviceDesc = QStringLiteral("Disk drive");
-        UdisksDrive drive{object.key(), {adapter.instanceId, disk.instanceId}, {},
+        UdisksDrive drive{object.key(),
+                          {adapter.instanceId, disk.instanceId},
+                          {},
                           properties.value(QStringLiteral("CanPowerOff")).toBool()};
         const QList<DeviceNode> volumes = volumesOf(objects, id, &drive);
         for (const DeviceNode& volume : volumes) {

@@ -18,7 +18,7 @@ using UdisksObjects = QMap<QString, QMap<QString, QVariantMap>>;
 // A USB drive as the service shows it, and what stopping it takes.
 struct UdisksDrive {
     QString drivePath;
-    QStringList nodeIds;            // the instance ids of its nodes
+    QStringList nodeIds;             // the instance ids of its nodes
     QStringList mountedFilesystems;  // object paths of its mounted file systems
     bool canPowerOff = false;
 };

@@ -89,9 +89,8 @@ std::optional<DeviceNode> parse(const QByteArray& text, const QString& machineFo
             continue;
         }
         const qsizetype equals = line.indexOf(u'=');
-        if (equals <= 0 ||
-            !apply(&node, line.first(equals).trimmed(), line.sliced(equals + 1).trimmed(),
-                   machineFolder)) {
+        if (equals <= 0 || !apply(&node, line.first(equals).trimmed(),
+                                  line.sliced(equals + 1).trimmed(), machineFolder)) {
             return std::nullopt;
         }
     }

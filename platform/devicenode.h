@@ -18,9 +18,9 @@ struct DeviceNode {
     QString parent;  // the parent's instance id; empty at the root
     std::optional<QString> friendlyName;
     std::optional<QString> deviceDesc;
-    QList<QUuid> interfaces;        // the classes of the interfaces it exposes
-    QString mountPoint;             // a volume's host folder
-    QStringList removalRelations;   // instance ids that go with it
+    QList<QUuid> interfaces;         // the classes of the interfaces it exposes
+    QString mountPoint;              // a volume's host folder
+    QStringList removalRelations;    // instance ids that go with it
     std::optional<quint32> problem;  // nothing: its status cannot be read
     QStringList refuse;              // requests it vetoes: "eject", "stop", "start"
     bool stopped = false;

@@ -13,7 +13,8 @@ namespace platform {
 namespace {
 
 // Names volume folders the way the system names volumes: one name per folder.
-const QUuid kVolumeNames{0x6f1e3c52, 0x0d4b, 0x4a8e, 0x9d, 0x61, 0x2b, 0x7c, 0x55, 0x0e, 0x1a, 0x93};
+const QUuid kVolumeNames{0x6f1e3c52, 0x0d4b, 0x4a8e, 0x9d, 0x61, 0x2b,
+                         0x7c,       0x55,   0x0e,   0x1a, 0x93};
 
 std::optional<QString> volumeNameOfFolder(const QString& hostFolder) {
     const QString canonical = QFileInfo(hostFolder).canonicalFilePath();
@@ -62,7 +63,8 @@ QList<ListedNode> DeviceTree::listed(QList<DeviceNode> nodes) {
             const QString parent = at->node.parent;
             at = nullptr;
             for (const ListedNode& other : result) {
-                if (!parent.isEmpty() && other.node.instanceId.compare(parent, Qt::CaseInsensitive) == 0) {
+                if (!parent.isEmpty() &&
+                    other.node.instanceId.compare(parent, Qt::CaseInsensitive) == 0) {
                     at = &other;
                     break;
                 }
@@ -100,9 +102,8 @@ QList<DeviceInterface> DeviceTree::interfaces(const QUuid& interfaceClass, bool 
     QList<DeviceInterface> result;
     for (const ListedNode& item : nodes_) {
         if (item.node.interfaces.contains(interfaceClass) && (item.present || !presentOnly)) {
-            result << DeviceInterface{interfaceClass,
-                                      interfacePath(item.node.instanceId, interfaceClass),
-                                      item.handle};
+            result << DeviceInterface{
+                interfaceClass, interfacePath(item.node.instanceId, interfaceClass), item.handle};
         }
     }
     return result;

@@ -23,7 +23,8 @@ DevNodeTable::DevNodeTable(const QString& machineFolder)
 
 bool DevNodeTable::readLocked(int fd, bool* endsLine) {
     QFile file;
-    if (lseek(fd, 0, SEEK_SET) != 0 || !file.open(fd, QIODevice::ReadOnly, QFile::DontCloseHandle)) {
+    if (lseek(fd, 0, SEEK_SET) != 0 ||
+        !file.open(fd, QIODevice::ReadOnly, QFile::DontCloseHandle)) {
         return false;
     }
     const QByteArray text = file.readAll();

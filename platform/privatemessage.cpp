@@ -74,7 +74,8 @@ void PrivateMessageServer::accept() {
 
 void PrivateMessageServer::readFrom(QLocalSocket* socket) {
     char bytes[kMessageSize];
-    while (socket->bytesAvailable() >= kMessageSize && socket->read(bytes, kMessageSize) == kMessageSize) {
+    while (socket->bytesAvailable() >= kMessageSize &&
+           socket->read(bytes, kMessageSize) == kMessageSize) {
         emit received(qFromLittleEndian<quint32>(bytes), qFromLittleEndian<quint64>(bytes + 4),
                       qFromLittleEndian<qint64>(bytes + 12));
     }

@@ -16,8 +16,8 @@ SingleInstance::SingleInstance(const QString& name) {
     if (!path) {
         return;
     }
-    fd_ = open(QFile::encodeName(*path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW,
-               0600);
+    fd_ =
+        open(QFile::encodeName(*path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd_ < 0) {
         return;
     }

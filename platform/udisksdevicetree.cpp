@@ -14,8 +14,6 @@ namespace {
 const QString kService = QStringLiteral("org.freedesktop.UDisks2");
 const QString kRoot = QStringLiteral("/org/freedesktop/UDisks2");
 const QString kObjectManager = QStringLiteral("org.freedesktop.DBus.ObjectManager");
-const QString kFilesystem = QStringLiteral("org.freedesktop.UDisks2.Filesystem");
-const QString kDrive = QStringLiteral("org.freedesktop.UDisks2.Drive");
 constexpr int kTimeoutMs = 10000;
 
 QString systemBusAddress() {
@@ -104,10 +102,10 @@ bool UdisksDeviceTree::canNotify() const {
 void UdisksDeviceTree::reread() {
     UdisksObjects objects;
     if (bus_.isConnected()) {
-        const QDBusMessage reply = bus_.call(
-            QDBusMessage::createMethodCall(kService, kRoot, kObjectManager,
-                                           QStringLiteral("GetManagedObjects")),
-            QDBus::Block, kTimeoutMs);
+        const QDBusMessage reply =
+            bus_.call(QDBusMessage::createMethodCall(kService, kRoot, kObjectManager,
+                                                     QStringLiteral("GetManagedObjects")),
+                      QDBus::Block, kTimeoutMs);
         if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
             objects = readObjects(reply.arguments().first().value<QDBusArgument>());
         }
@@ -122,7 +120,8 @@ void UdisksDeviceTree::objectsChanged() {
 }
 
 void UdisksDeviceTree::propertiesChanged(const QDBusMessage& message) {
-    if (!message.arguments().isEmpty() && message.arguments().first().toString() == kFilesystem) {
+    if (!message.arguments().isEmpty() &&
+        message.arguments().first().toString() == kUdisksFilesystem) {
         // The desktop's drive letters follow its mounts.
         Machine::reload();
     }
@@ -145,11 +144,11 @@ bool UdisksDeviceTree::requestEject(quint32 devNode) {
             continue;
         }
         for (const QString& filesystem : drive.mountedFilesystems) {
-            if (!call(filesystem, kFilesystem, QStringLiteral("Unmount"))) {
+            if (!call(filesystem, kUdisksFilesystem, QStringLiteral("Unmount"))) {
                 return false;
             }
         }
-        return call(drive.drivePath, kDrive,
+        return call(drive.drivePath, kUdisksDrive,
                     drive.canPowerOff ? QStringLiteral("PowerOff") : QStringLiteral("Eject"));
     }
     return false;

@@ -4,11 +4,6 @@ namespace platform {
 
 namespace {
 
-const QString kDrive = QStringLiteral("org.freedesktop.UDisks2.Drive");
-const QString kBlock = QStringLiteral("org.freedesktop.UDisks2.Block");
-const QString kPartition = QStringLiteral("org.freedesktop.UDisks2.Partition");
-const QString kFilesystem = QStringLiteral("org.freedesktop.UDisks2.Filesystem");
-
 QString driveId(const QVariantMap& drive) {
     const QString id = drive.value(QStringLiteral("Id")).toString().trimmed();
     if (!id.isEmpty()) {
@@ -25,7 +20,8 @@ QString driveId(const QVariantMap& drive) {
 }
 
 QString firstMountPoint(const QVariantMap& filesystem) {
-    const QByteArrayList points = filesystem.value(QStringLiteral("MountPoints")).value<QByteArrayList>();
+    const QByteArrayList points =
+        filesystem.value(QStringLiteral("MountPoints")).value<QByteArrayList>();
     if (points.isEmpty()) {
         return {};
     }
@@ -48,16 +44,17 @@ DeviceNode makeNode(const QString& instanceId, const QString& parent) {
 QList<DeviceNode> volumesOf(const UdisksObjects& objects, const QString& id, UdisksDrive* drive) {
     QList<DeviceNode> volumes;
     for (auto object = objects.cbegin(); object != objects.cend(); ++object) {
-        const QVariantMap block = object.value().value(kBlock);
+        const QVariantMap block = object.value().value(kUdisksBlock);
         if (block.value(QStringLiteral("Drive")).toString() != drive->drivePath ||
-            !object.value().contains(kFilesystem)) {
+            !object.value().contains(kUdisksFilesystem)) {
             continue;
         }
-        const uint number = object.value().value(kPartition).value(QStringLiteral("Number")).toUInt();
-        DeviceNode volume = makeNode(
-            QStringLiteral("STORAGE\\VOLUME\\%1&%2").arg(id).arg(number), QString());
+        const uint number =
+            object.value().value(kUdisksPartition).value(QStringLiteral("Number")).toUInt();
+        DeviceNode volume =
+            makeNode(QStringLiteral("STORAGE\\VOLUME\\%1&%2").arg(id).arg(number), QString());
         volume.interfaces = {kVolumeInterfaceClass};
-        volume.mountPoint = firstMountPoint(object.value().value(kFilesystem));
+        volume.mountPoint = firstMountPoint(object.value().value(kUdisksFilesystem));
         volume.deviceDesc = QStringLiteral("Volume");
         if (!volume.mountPoint.isEmpty()) {
             drive->mountedFilesystems << object.key();
@@ -72,7 +69,7 @@ QList<DeviceNode> volumesOf(const UdisksObjects& objects, const QString& id, Udi
 UdisksPicture udisksPicture(const UdisksObjects& objects, const QUuid& usbDriveClass) {
     UdisksPicture picture;
     for (auto object = objects.cbegin(); object != objects.cend(); ++object) {
-        const QVariantMap properties = object.value().value(kDrive);
+        const QVariantMap properties = object.value().value(kUdisksDrive);
         if (properties.value(QStringLiteral("ConnectionBus")).toString() != u"usb") {
             continue;
         }
@@ -84,14 +81,17 @@ UdisksPicture udisksPicture(const UdisksObjects& objects, const QUuid& usbDriveC
         adapter.interfaces = {usbDriveClass};
         adapter.deviceDesc = QStringLiteral("USB Mass Storage Device");
         DeviceNode disk = makeNode(QStringLiteral("USBSTOR\\") + id, adapter.instanceId);
-        const QString model = (properties.value(QStringLiteral("Vendor")).toString().trimmed() +
-                               u' ' + properties.value(QStringLiteral("Model")).toString().trimmed())
-                                  .trimmed();
+        const QString model =
+            (properties.value(QStringLiteral("Vendor")).toString().trimmed() + u' ' +
+             properties.value(QStringLiteral("Model")).toString().trimmed())
+                .trimmed();
         if (!model.isEmpty()) {
             disk.friendlyName = model;
         }
         disk.deviceDesc = QStringLiteral("Disk drive");
-        UdisksDrive drive{object.key(), {adapter.instanceId, disk.instanceId}, {},
+        UdisksDrive drive{object.key(),
+                          {adapter.instanceId, disk.instanceId},
+                          {},
                           properties.value(QStringLiteral("CanPowerOff")).toBool()};
         const QList<DeviceNode> volumes = volumesOf(objects, id, &drive);
         for (const DeviceNode& volume : volumes) {

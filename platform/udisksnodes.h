@@ -11,6 +11,12 @@
 
 namespace platform {
 
+// The interfaces of the service's objects that the tree reads.
+inline const QString kUdisksDrive = QStringLiteral("org.freedesktop.UDisks2.Drive");
+inline const QString kUdisksBlock = QStringLiteral("org.freedesktop.UDisks2.Block");
+inline const QString kUdisksPartition = QStringLiteral("org.freedesktop.UDisks2.Partition");
+inline const QString kUdisksFilesystem = QStringLiteral("org.freedesktop.UDisks2.Filesystem");
+
 // The service's objects: object path, then interface name, then its properties (object paths
 // as text, byte arrays as QByteArray, arrays of byte arrays as QByteArrayList).
 using UdisksObjects = QMap<QString, QMap<QString, QVariantMap>>;
@@ -18,7 +24,7 @@ using UdisksObjects = QMap<QString, QMap<QString, QVariantMap>>;
 // A USB drive as the service shows it, and what stopping it takes.
 struct UdisksDrive {
     QString drivePath;
-    QStringList nodeIds;            // the instance ids of its nodes
+    QStringList nodeIds;             // the instance ids of its nodes
     QStringList mountedFilesystems;  // object paths of its mounted file systems
     bool canPowerOff = false;
 };

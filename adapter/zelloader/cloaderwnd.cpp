@@ -55,11 +55,11 @@ bool CLoaderWnd::Create() {
 }
 
 int CLoaderWnd::OnCreate() {
-    const bool registered = RegisterInterfaceNotification(
-        tree_, AdapterInterfaceGuid, this,
-        [this](quint32 message, quintptr wParam, qintptr lParam) {
-            return WindowProc(message, wParam, lParam);
-        });
+    const bool registered =
+        RegisterInterfaceNotification(tree_, AdapterInterfaceGuid, this,
+                                      [this](quint32 message, quintptr wParam, qintptr lParam) {
+                                          return WindowProc(message, wParam, lParam);
+                                      });
     if (!registered) {
         return -1;
     }
@@ -103,7 +103,8 @@ qintptr CLoaderWnd::WindowProc(quint32 message, quintptr wParam, qintptr lParam)
                 return handled.compare(record->name, Qt::CaseInsensitive) == 0;
             });
         } else if (wParam == kEventArrival) {
-            for (const platform::DeviceInterface& found : tree_.interfaces(record->classGuid, false)) {
+            for (const platform::DeviceInterface& found :
+                 tree_.interfaces(record->classGuid, false)) {
                 if (found.path.compare(record->name, Qt::CaseInsensitive) == 0) {
                     HandleInterface(record->name, found.devNode);
                     break;

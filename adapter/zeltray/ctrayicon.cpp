@@ -118,7 +118,8 @@ quint32 CTrayIcon::FindDevNodeByInterface(const QUuid& interfaceClass, const QSt
 }
 
 void CTrayIcon::OnInterfaceArrival(const DevBroadcastDeviceInterface& record) {
-    ListDevice(FindDevNodeByInterface(record.classGuid, record.name), record.classGuid, record.name);
+    ListDevice(FindDevNodeByInterface(record.classGuid, record.name), record.classGuid,
+               record.name);
 }
 
 void CTrayIcon::OnInterfaceRemoveComplete(const DevBroadcastDeviceInterface& record) {

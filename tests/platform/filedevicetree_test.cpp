@@ -34,7 +34,8 @@ protected:
 }  // namespace
 
 TEST_F(FileDeviceTreeTest, InterfacePathsFollowTheSystemsSpelling) {
-    EXPECT_EQ(adapterPath(), uR"(\\?\USB#VID_0EA0&PID_2168#ZEL0001#{d8d73de4-b1e1-47e6-b222-50536a99409d})"_s);
+    EXPECT_EQ(adapterPath(),
+              uR"(\\?\USB#VID_0EA0&PID_2168#ZEL0001#{d8d73de4-b1e1-47e6-b222-50536a99409d})"_s);
 }
 
 TEST_F(FileDeviceTreeTest, FilesThatComeAndGoAreArrivalsRemovalsAndOtherChanges) {
@@ -48,20 +49,35 @@ TEST_F(FileDeviceTreeTest, FilesThatComeAndGoAreArrivalsRemovalsAndOtherChanges)
          [&] { devices.write(u"zel.dev"_s, DeviceFolder::adapter(kAdapterId)); },
          {u"arrival "_s + adapterPath()}},
         {"its disk appears",
-         [&] { devices.write(u"disk.dev"_s, "InstanceId=" + kDiskId.toUtf8() + "\nParent=" + kAdapterId.toUtf8() + "\n"); },
+         [&] {
+             devices.write(u"disk.dev"_s, "InstanceId=" + kDiskId.toUtf8() +
+                                              "\nParent=" + kAdapterId.toUtf8() + "\n");
+         },
          {u"changed"_s}},
         {"an empty file is absent", [&] { devices.writeInPlace(u"late.dev"_s, ""); }, {}},
         {"a half-written file is absent",
-         [&] { devices.writeInPlace(u"late.dev"_s, "InstanceId=USB\\LATE\nInterfaces={D8D73DE4-B1E1"); },
+         [&] {
+             devices.writeInPlace(u"late.dev"_s, "InstanceId=USB\\LATE\nInterfaces={D8D73DE4-B1E1");
+         },
          {}},
         {"the finished file arrives",
          [&] { devices.writeInPlace(u"late.dev"_s, DeviceFolder::adapter(u"USB\\LATE"_s)); },
          {u"arrival "_s + adapterPath(u"USB\\LATE"_s)}},
-        {"a name changes", [&] { devices.write(u"disk.dev"_s, "InstanceId=" + kDiskId.toUtf8() + "\nFriendlyName=Disk\n"); }, {u"changed"_s}},
+        {"a name changes",
+         [&] {
+             devices.write(u"disk.dev"_s,
+                           "InstanceId=" + kDiskId.toUtf8() + "\nFriendlyName=Disk\n");
+         },
+         {u"changed"_s}},
         {"an unparsable file is absent",
-         [&] { devices.write(u"late.dev"_s, DeviceFolder::adapter(u"USB\\LATE"_s, "no equals sign\n")); },
+         [&] {
+             devices.write(u"late.dev"_s,
+                           DeviceFolder::adapter(u"USB\\LATE"_s, "no equals sign\n"));
+         },
          {u"removal "_s + adapterPath(u"USB\\LATE"_s)}},
-        {"the adapter file goes", [&] { devices.remove(u"zel.dev"_s); }, {u"removal "_s + adapterPath()}},
+        {"the adapter file goes",
+         [&] { devices.remove(u"zel.dev"_s); },
+         {u"removal "_s + adapterPath()}},
         {"the disk goes", [&] { devices.remove(u"disk.dev"_s); }, {u"changed"_s}},
     };
     for (const auto& step : steps) {
@@ -71,7 +87,8 @@ TEST_F(FileDeviceTreeTest, FilesThatComeAndGoAreArrivalsRemovalsAndOtherChanges)
 }
 
 TEST_F(FileDeviceTreeTest, EjectAndStopWriteStoppedAndStartClearsIt) {
-    const QByteArray text = "; the adapter\n" + DeviceFolder::adapter(kAdapterId, "\nFriendlyName=ZEL\n");
+    const QByteArray text =
+        "; the adapter\n" + DeviceFolder::adapter(kAdapterId, "\nFriendlyName=ZEL\n");
     devices.write(u"zel.dev"_s, text);
     notices.waitFor(1);
     const quint32 node = tree.locate(kAdapterId.toLower());
@@ -108,13 +125,15 @@ TEST_F(FileDeviceTreeTest, RefusedRequestsChangeNothing) {
 
 TEST_F(FileDeviceTreeTest, NodesAnswerForTheirChildStatusNamesRelationsAndVolumes) {
     const QString folder = machine.mapDrive(u'G');
-    devices.write(u"1.dev"_s, DeviceFolder::adapter(kAdapterId, "DeviceDesc=Adapter  \nProblem=21\n"));
+    devices.write(u"1.dev"_s,
+                  DeviceFolder::adapter(kAdapterId, "DeviceDesc=Adapter  \nProblem=21\n"));
     devices.write(u"2.dev"_s, "InstanceId=" + kDiskId.toUtf8() + "\nParent=" + kAdapterId.toUtf8() +
                                   "\nFriendlyName=\nRemovalRelations=" + kVolumeId.toUtf8() +
                                   ", STORAGE\\VOLUME\\OTHER\nProblem=unreadable\n");
-    devices.write(u"3.dev"_s, "InstanceId=" + kVolumeId.toUtf8() + "\nParent=" + kDiskId.toUtf8() +
-                                  "\nInterfaces={53F5630D-B6BF-11D0-94F2-00A0C91EFB8B}\nMountPoint=" +
-                                  QFile::encodeName(folder + u"/"_s) + "\nProblem=0x0\n");
+    devices.write(u"3.dev"_s,
+                  "InstanceId=" + kVolumeId.toUtf8() + "\nParent=" + kDiskId.toUtf8() +
+                      "\nInterfaces={53F5630D-B6BF-11D0-94F2-00A0C91EFB8B}\nMountPoint=" +
+                      QFile::encodeName(folder + u"/"_s) + "\nProblem=0x0\n");
     notices.waitFor(1);
     const quint32 adapter = tree.locate(kAdapterId);
     const quint32 disk = tree.locate(kDiskId);
@@ -124,7 +143,8 @@ TEST_F(FileDeviceTreeTest, NodesAnswerForTheirChildStatusNamesRelationsAndVolume
     EXPECT_EQ(tree.firstChild(disk), volume);
     EXPECT_EQ(tree.firstChild(volume), 0u);
     EXPECT_EQ(tree.status(adapter)->problem, 21u);
-    EXPECT_EQ(tree.status(adapter)->status & platform::NodeStatus::kHasProblem, platform::NodeStatus::kHasProblem);
+    EXPECT_EQ(tree.status(adapter)->status & platform::NodeStatus::kHasProblem,
+              platform::NodeStatus::kHasProblem);
     EXPECT_FALSE(tree.status(disk));
     EXPECT_EQ(tree.status(volume)->status, 0u);
     EXPECT_FALSE(tree.friendlyName(adapter));
@@ -182,9 +202,11 @@ TEST_F(FileDeviceTreeTest, LongInstanceIdsKeepTheirWholePath) {
 TEST(FileDeviceTreeStartTest, AMachineWithoutDevicesFolderUsesTheStorageService) {
     MachineFixture machine;
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/bus");
-    const std::unique_ptr<DeviceTree> service = DeviceTree::open(machine.folder(), DeviceFolder::kAdapterClass);
+    const std::unique_ptr<DeviceTree> service =
+        DeviceTree::open(machine.folder(), DeviceFolder::kAdapterClass);
     EXPECT_EQ(dynamic_cast<FileDeviceTree*>(service.get()), nullptr);
     DeviceFolder devices(machine.folder());
-    const std::unique_ptr<DeviceTree> files = DeviceTree::open(machine.folder(), DeviceFolder::kAdapterClass);
+    const std::unique_ptr<DeviceTree> files =
+        DeviceTree::open(machine.folder(), DeviceFolder::kAdapterClass);
     EXPECT_NE(dynamic_cast<FileDeviceTree*>(files.get()), nullptr);
 }

@@ -35,7 +35,9 @@ public:
     explicit Listener(const QString& title) {
         listening = server.listen(title);
         QObject::connect(&server, &PrivateMessageServer::received,
-                         [this](quint32 m, quint64 w, qint64 l) { got << Message{m, w, l}; });
+                         [this](quint32 m, quint64 w, qint64 l) {
+                             got << Message{m, w, l};
+                         });
     }
     void runFor(int ms) {
         QDeadlineTimer deadline(ms);
@@ -67,7 +69,8 @@ pid_t sendAsOtherUser(const QString& path) {
         const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
-        memcpy(address.sun_path, name.constData(), qMin<size_t>(name.size(), sizeof address.sun_path - 1));
+        memcpy(address.sun_path, name.constData(),
+               qMin<size_t>(name.size(), sizeof address.sun_path - 1));
         if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
             _exit(2);
         }
@@ -131,7 +134,8 @@ TEST_F(PrivateMessageTest, APeerOfAnotherUserIsClosedUnread) {
     const QByteArray base = QFile::encodeName(QFileInfo(*platform::privateRuntimeFolder()).path());
     struct stat baseStatus {};
     ASSERT_EQ(stat(base.constData(), &baseStatus), 0);
-    const std::optional<QString> socketPath = platform::runtimeFileFor(u"ZEL Auto Loader"_s, u".sock"_s);
+    const std::optional<QString> socketPath =
+        platform::runtimeFileFor(u"ZEL Auto Loader"_s, u".sock"_s);
     ASSERT_TRUE(socketPath);
     // Only for this case: let the other user reach the socket.
     ASSERT_EQ(chmod(base.constData(), 0711), 0);

@@ -63,8 +63,8 @@ TEST(ProcessStartTest, StartedProgramGetsItsArgumentsNoDescriptorAndNoParent) {
     close(leaked);
 
     ASSERT_EQ(runs.size(), 1);
-    EXPECT_EQ(runs[0].arguments,
-              QStringList({RecorderRuns::program(), u"a b"_s, u"x;y"_s, u"$(touch /tmp/no)"_s, u"é"_s}));
+    EXPECT_EQ(runs[0].arguments, QStringList({RecorderRuns::program(), u"a b"_s, u"x;y"_s,
+                                              u"$(touch /tmp/no)"_s, u"é"_s}));
     EXPECT_EQ(runs[0].descriptors, QList<int>({0, 1, 2}));
     // Nothing is left for this process to reap.
     EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);

@@ -44,7 +44,8 @@ protected:
 
 TEST_F(UdisksDeviceTreeTest, UsbDrivesAreAdapterNodesWithTheirDiskAndOthersAreLeftOut) {
     EXPECT_TRUE(notices->registered());
-    const QList<platform::DeviceInterface> present = tree->interfaces(DeviceFolder::kAdapterClass, true);
+    const QList<platform::DeviceInterface> present =
+        tree->interfaces(DeviceFolder::kAdapterClass, true);
     ASSERT_EQ(present.size(), 1);
     EXPECT_EQ(present[0].path, adapterPath(u"ZEL-Flash-0001"_s));
     EXPECT_EQ(present[0].devNode, stick());
@@ -56,7 +57,8 @@ TEST_F(UdisksDeviceTreeTest, UsbDrivesAreAdapterNodesWithTheirDiskAndOthersAreLe
     // A drive without Id is named by vendor, model and serial.
     service.plugDrive(u"plain"_s, u"usb"_s, u""_s, u"Acme"_s, u"Pen Drive"_s, u"77"_s);
     // Its disk comes with it.
-    EXPECT_EQ(notices->waitFor(2), QStringList({u"arrival "_s + adapterPath(u"Acme-Pen_Drive-77"_s), u"changed"_s}));
+    EXPECT_EQ(notices->waitFor(2),
+              QStringList({u"arrival "_s + adapterPath(u"Acme-Pen_Drive-77"_s), u"changed"_s}));
 }
 
 TEST_F(UdisksDeviceTreeTest, AMountGivesTheVolumeTheLetterOfItsFolder) {
@@ -66,7 +68,8 @@ TEST_F(UdisksDeviceTreeTest, AMountGivesTheVolumeTheLetterOfItsFolder) {
     const quint32 disk = tree->firstChild(stick());
     const QStringList relations = *tree->removalRelations(disk);
     ASSERT_EQ(relations.size(), 1);
-    const QStringList volumes = tree->instanceInterfaces(platform::kVolumeInterfaceClass, relations[0]);
+    const QStringList volumes =
+        tree->instanceInterfaces(platform::kVolumeInterfaceClass, relations[0]);
     ASSERT_EQ(volumes.size(), 1);
     EXPECT_FALSE(tree->volumeName(volumes[0] + u"\\"_s));
 
@@ -84,7 +87,8 @@ TEST_F(UdisksDeviceTreeTest, EjectUnmountsThenPowersOffAndTheDriveLeaves) {
     notices->waitFor(1);
 
     EXPECT_TRUE(tree->requestEject(stick()));
-    EXPECT_EQ(service.calls(), QStringList({u"Unmount "_s + kBlocks + u"sdb1"_s, u"PowerOff "_s + kDrives + u"stick"_s}));
+    EXPECT_EQ(service.calls(), QStringList({u"Unmount "_s + kBlocks + u"sdb1"_s,
+                                            u"PowerOff "_s + kDrives + u"stick"_s}));
     EXPECT_TRUE(notices->waitFor(1).contains(u"removal "_s + adapterPath(u"ZEL-Flash-0001"_s)));
     EXPECT_TRUE(tree->interfaces(DeviceFolder::kAdapterClass, true).isEmpty());
 }
@@ -114,17 +118,20 @@ TEST_F(UdisksDeviceTreeTest, ABusyDriveRefusesAndStaysListed) {
 TEST_F(UdisksDeviceTreeTest, UnpluggedDrivesLeaveAndComeBackUnderTheirHandle) {
     const quint32 before = stick();
     service.unplug(u"stick"_s);
-    EXPECT_EQ(notices->waitFor(2), QStringList({u"removal "_s + adapterPath(u"ZEL-Flash-0001"_s), u"changed"_s}));
+    EXPECT_EQ(notices->waitFor(2),
+              QStringList({u"removal "_s + adapterPath(u"ZEL-Flash-0001"_s), u"changed"_s}));
     EXPECT_EQ(stick(), 0u);
     service.plugDrive(u"stick2"_s, u"usb"_s, u"ZEL-Flash-0001"_s);
-    EXPECT_EQ(notices->waitFor(2), QStringList({u"arrival "_s + adapterPath(u"ZEL-Flash-0001"_s), u"changed"_s}));
+    EXPECT_EQ(notices->waitFor(2),
+              QStringList({u"arrival "_s + adapterPath(u"ZEL-Flash-0001"_s), u"changed"_s}));
     EXPECT_EQ(stick(), before);
 }
 
 TEST(UdisksDeviceTreeNoBusTest, WithoutASystemBusNothingIsListedAndRegisteringFails) {
     MachineFixture machine;
     const QByteArray previous = qgetenv("DBUS_SYSTEM_BUS_ADDRESS");
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", QFile::encodeName(u"unix:path="_s + machine.folder() + u"/no-bus"_s));
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS",
+            QFile::encodeName(u"unix:path="_s + machine.folder() + u"/no-bus"_s));
     UdisksDeviceTree tree(machine.folder(), DeviceFolder::kAdapterClass);
     DeviceNotices notices(tree, DeviceFolder::kAdapterClass);
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", previous);

@@ -10,8 +10,8 @@
 
 using platform::DeviceChange;
 
-const QUuid DeviceFolder::kAdapterClass{0xD8D73DE4, 0xB1E1, 0x47E6, 0xB2, 0x22,
-                                        0x50,       0x53,   0x6A,   0x99, 0x40, 0x9D};
+const QUuid DeviceFolder::kAdapterClass{0xD8D73DE4, 0xB1E1, 0x47E6, 0xB2, 0x22, 0x50,
+                                        0x53,       0x6A,   0x99,   0x40, 0x9D};
 
 DeviceFolder::DeviceFolder(const QString& machineFolder)
     : folder_(QDir(machineFolder).filePath(QStringLiteral("devices"))) {
@@ -24,7 +24,8 @@ QString DeviceFolder::path(const QString& name) const {
 
 void DeviceFolder::write(const QString& name, const QByteArray& text) const {
     QSaveFile file(path(name));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit());
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(text) == text.size() &&
+                file.commit());
 }
 
 void DeviceFolder::writeInPlace(const QString& name, const QByteArray& text) const {
@@ -42,22 +43,22 @@ QByteArray DeviceFolder::read(const QString& name) const {
 }
 
 QByteArray DeviceFolder::adapter(const QString& instanceId, const QByteArray& more) {
-    return "InstanceId=" + instanceId.toUtf8() + "\nInterfaces=" +
-           kAdapterClass.toString().toLatin1() + "\n" + more;
+    return "InstanceId=" + instanceId.toUtf8() +
+           "\nInterfaces=" + kAdapterClass.toString().toLatin1() + "\n" + more;
 }
 
 DeviceNotices::DeviceNotices(platform::DeviceTree& tree, const QUuid& interfaceClass)
     : registered_(tree.registerReceiver(interfaceClass, this, [this](const DeviceChange& change) {
           switch (change.kind) {
-          case DeviceChange::Kind::Arrival:
-              notices_ << QStringLiteral("arrival ") + change.path;
-              break;
-          case DeviceChange::Kind::RemoveComplete:
-              notices_ << QStringLiteral("removal ") + change.path;
-              break;
-          case DeviceChange::Kind::TreeChanged:
-              notices_ << QStringLiteral("changed");
-              break;
+              case DeviceChange::Kind::Arrival:
+                  notices_ << QStringLiteral("arrival ") + change.path;
+                  break;
+              case DeviceChange::Kind::RemoveComplete:
+                  notices_ << QStringLiteral("removal ") + change.path;
+                  break;
+              case DeviceChange::Kind::TreeChanged:
+                  notices_ << QStringLiteral("changed");
+                  break;
           }
       })) {}
 

@@ -18,7 +18,8 @@ void RecorderRuns::exportFolder() const {
 QList<RecorderRuns::Run> RecorderRuns::runs() const {
     QList<Run> result;
     const QDir dir(folder());
-    for (const QString& name : dir.entryList({QStringLiteral("*.run")}, QDir::Files, QDir::Time | QDir::Reversed)) {
+    for (const QString& name :
+         dir.entryList({QStringLiteral("*.run")}, QDir::Files, QDir::Time | QDir::Reversed)) {
         QFile file(dir.filePath(name));
         if (!file.open(QIODevice::ReadOnly)) {
             continue;

@@ -21,8 +21,7 @@ StorageServiceMock::StorageServiceMock()
       connectionName_(QStringLiteral("storage-mock-%1").arg(quintptr(this))) {
     daemon_.start(QStringLiteral("dbus-daemon"),
                   {QStringLiteral("--config-file=") + kSupport + QStringLiteral("/privatebus.conf"),
-                   QStringLiteral("--nofork"),
-                   QStringLiteral("--print-address=1")});
+                   QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
     QString address;
     if (daemon_.waitForStarted(5000) && daemon_.waitForReadyRead(5000)) {
         address = QString::fromUtf8(daemon_.readLine()).trimmed();

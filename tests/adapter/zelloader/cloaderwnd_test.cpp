@@ -55,14 +55,20 @@ TEST_F(LoaderWindowTest, ItemsOfTheListStartInTurnExpandedAndWithoutLeadingBlank
         QList<QStringList> runs;
     } cases[] = {
         {"two items, the second with a reference",
-         uR"(C:\tools\rec one, %TW_TOOLS%\rec two)"_s, {{u"one"_s}, {u"two"_s}}},
+         uR"(C:\tools\rec one, %TW_TOOLS%\rec two)"_s,
+         {{u"one"_s}, {u"two"_s}}},
         {"empty items", uR"(C:\tools\rec a,,C:\tools\rec b,)"_s, {{u"a"_s}, {u"b"_s}}},
-        {"quoting, no shell", uR"("C:\tools\rec args" "a b" x;y $(id) |z)"_s,
+        {"quoting, no shell",
+         uR"("C:\tools\rec args" "a b" x;y $(id) |z)"_s,
          {{u"a b"_s, u"x;y"_s, u"$(id)"_s, u"|z"_s}}},
-        {"a missing program before a good one", uR"(C:\tools\none, C:\tools\rec good)"_s, {{u"good"_s}}},
-        {"an item too long once expanded", uR"(C:\tools\rec %TW_LONG%,C:\tools\rec short)"_s,
+        {"a missing program before a good one",
+         uR"(C:\tools\none, C:\tools\rec good)"_s,
+         {{u"good"_s}}},
+        {"an item too long once expanded",
+         uR"(C:\tools\rec %TW_LONG%,C:\tools\rec short)"_s,
          {{u"short"_s}}},
-        {"a host path and an unknown reference", m.toolsFolder + u"/rec %TW_NONE%"_s,
+        {"a host path and an unknown reference",
+         m.toolsFolder + u"/rec %TW_NONE%"_s,
          {{u"%TW_NONE%"_s}}},
     };
     int device = 0;

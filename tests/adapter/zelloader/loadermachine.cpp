@@ -14,7 +14,8 @@ LoaderMachine::LoaderMachine() : previousConfig_(qgetenv("XDG_CONFIG_HOME")) {
     toolsFolder = machine.mapDrive(u'C') + QStringLiteral("/tools");
     QDir().mkpath(toolsFolder);
     for (const char* name : {"rec", "rec args"}) {
-        EXPECT_TRUE(QFile::copy(RecorderRuns::program(), toolsFolder + u'/' + QLatin1StringView(name)));
+        EXPECT_TRUE(
+            QFile::copy(RecorderRuns::program(), toolsFolder + u'/' + QLatin1StringView(name)));
     }
     recorder.exportFolder();
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));

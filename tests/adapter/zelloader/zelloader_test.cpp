@@ -40,16 +40,18 @@ protected:
         }
     }
 
-    QProcess& start(const QStringList& arguments = {}) {
+    QProcess& start(const QStringList& arguments = {},
+                    const QString& program = QStringLiteral(TW_ZELLOADER)) {
         auto* loader = new QProcess;
         loaders_ << loader;
-        loader->start(QStringLiteral(TW_ZELLOADER), arguments);
+        loader->start(program, arguments);
         EXPECT_TRUE(loader->waitForStarted(5000));
         return *loader;
     }
     // Runs the loader with the arguments to its end; its exit code.
-    int runToEnd(const QStringList& arguments) {
-        QProcess& loader = start(arguments);
+    int runToEnd(const QStringList& arguments,
+                 const QString& program = QStringLiteral(TW_ZELLOADER)) {
+        QProcess& loader = start(arguments, program);
         EXPECT_TRUE(loader.waitForFinished(5000));
         return loader.exitStatus() == QProcess::NormalExit ? loader.exitCode() : -1;
     }
@@ -58,7 +60,8 @@ protected:
         const std::optional<QString> socket = platform::runtimeFileFor(kTitle, u".sock"_s);
         QDeadlineTimer deadline(5000);
         while (!deadline.hasExpired()) {
-            if (socket && QFile::exists(*socket) && platform::postPrivateMessage(kTitle, 0x0400, 0, 0)) {
+            if (socket && QFile::exists(*socket) &&
+                platform::postPrivateMessage(kTitle, 0x0400, 0, 0)) {
                 return true;
             }
             QThread::msleep(20);
@@ -129,15 +132,19 @@ TEST_F(ZelloaderTest, OneLoaderAtATime) {
 }
 
 TEST_F(ZelloaderTest, SetupRegistersTheLoaderAndStartsItAndRemoveUndoesIt) {
-    const QString program = QFileInfo(QStringLiteral(TW_ZELLOADER)).absoluteFilePath();
+    // A program whose path has blanks, and a value with "$" for the log-on start's quoting.
+    const QString program = m.config.filePath(u"zel $HOME tools/zelloader"_s);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(program).path()));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TW_ZELLOADER), program));
     m.plug(u"A"_s, uR"(C:\tools\rec setup)"_s);
     // Every argument counts, however long the ones before.
-    EXPECT_EQ(runToEnd({QString(200, u'x'), u"-setup"_s, u"-remove"_s}), 0);
+    EXPECT_EQ(runToEnd({QString(200, u'x'), u"-setup"_s, u"-remove"_s}, program), 0);
     EXPECT_EQ(runValue(), program);
     const AutostartEntry entry(kTitle);
     QFile desktop(entry.path());
     ASSERT_TRUE(desktop.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(desktop.readAll().contains("\nExec=" + AutostartEntry::ExecLine(program).toUtf8() + "\n"));
+    EXPECT_TRUE(
+        desktop.readAll().contains("\nExec=" + AutostartEntry::ExecLine(program).toUtf8() + "\n"));
     ASSERT_TRUE(listening());
     EXPECT_EQ(m.recorder.waitFor(1).size(), 1);
 

@@ -15,7 +15,8 @@ AdapterMachine::AdapterMachine() = default;
 void AdapterMachine::addDevice(const QString& name, const QByteArray& more,
                                const QByteArray& diskName) {
     devices.write(name + u"-usb.dev"_s, DeviceFolder::adapter(u"USB\\"_s + name, more));
-    QByteArray disk = "InstanceId=USBSTOR\\" + name.toUtf8() + "\nParent=USB\\" + name.toUtf8() + "\n";
+    QByteArray disk =
+        "InstanceId=USBSTOR\\" + name.toUtf8() + "\nParent=USB\\" + name.toUtf8() + "\n";
     if (!diskName.isEmpty()) {
         disk += "FriendlyName=" + diskName + "\n";
     }

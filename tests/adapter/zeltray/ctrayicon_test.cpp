@@ -6,9 +6,9 @@
 #include "platform/registry.h"
 #include "tests/adapter/zeltray/adaptermachine.h"
 
+using platform::Registry;
 using platform::RegKey;
 using platform::RegValue;
-using platform::Registry;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -31,7 +31,8 @@ void setSettings(const QString& name, quint32 settings) {
     ASSERT_TRUE(key && key->setValue(u"ZELSettings"_s, RegValue::fromNumber(settings)));
 }
 
-DevBroadcastDeviceInterface record(const QString& path, const QUuid& interfaceClass = AdapterInterfaceGuid) {
+DevBroadcastDeviceInterface record(const QString& path,
+                                   const QUuid& interfaceClass = AdapterInterfaceGuid) {
     return DevBroadcastDeviceInterface{32, 5, 0, interfaceClass, path};
 }
 
@@ -71,7 +72,8 @@ TEST(CTrayIconListTest, ArrivalsOfListedNodesAndRemovalsInOtherCase) {
     ASSERT_EQ(m.entries().size(), 1);
 
     // Its second interface adds nothing.
-    tray.OnInterfaceArrival(record(platform::DeviceTree::interfacePath(u"USB\\A"_s, otherClass), otherClass));
+    tray.OnInterfaceArrival(
+        record(platform::DeviceTree::interfacePath(u"USB\\A"_s, otherClass), otherClass));
     EXPECT_EQ(m.entries().size(), 1);
     EXPECT_EQ(m.entry(u"A"_s)->interfacePath, devicePath(u"A"_s));
 
@@ -158,9 +160,10 @@ TEST(CTrayIconListTest, DriveLettersOfVolumesRelationsAndChildren) {
     m.addVolume(u"TWO"_s, 2, g);
     // A disk without removal relations: its child's walk.
     m.addDevice(u"THREE"_s);
-    m.devices.write(u"THREE-vol.dev"_s, "InstanceId=STORAGE\\VOLUME\\THREE\nParent=USBSTOR\\THREE\nInterfaces=" +
-                                           platform::kVolumeInterfaceClass.toString().toLatin1() +
-                                           "\nMountPoint=" + QFile::encodeName(e) + "\n");
+    m.devices.write(u"THREE-vol.dev"_s,
+                    "InstanceId=STORAGE\\VOLUME\\THREE\nParent=USBSTOR\\THREE\nInterfaces=" +
+                        platform::kVolumeInterfaceClass.toString().toLatin1() +
+                        "\nMountPoint=" + QFile::encodeName(e) + "\n");
     QDir().mkpath(m.machine.folder() + u"/unmapped"_s);
     CTrayIcon& tray = m.start();
 

@@ -52,7 +52,8 @@ TEST(CTrayIconStopTest, RestartsStopAndStartTheDevice) {
     EXPECT_EQ(tray.RestartDeviceByIndex(1), 0);
     EXPECT_EQ(m.picture.set, QList<int>({150, 145}));
     EXPECT_EQ(m.devices.read(u"A-usb.dev"_s), a);
-    EXPECT_TRUE(tray.RestartInterfaceDevice(AdapterInterfaceGuid, m.entry(u"A"_s)->interfacePath.toLower()));
+    EXPECT_TRUE(tray.RestartInterfaceDevice(AdapterInterfaceGuid,
+                                            m.entry(u"A"_s)->interfacePath.toLower()));
     // Stopped and not started again.
     EXPECT_FALSE(tray.RestartInterfaceDevice(AdapterInterfaceGuid, m.entry(u"B"_s)->interfacePath));
     EXPECT_TRUE(m.devices.read(u"B-usb.dev"_s).endsWith("Stopped=1\n"));
@@ -70,8 +71,9 @@ TEST(CTrayIconStopTest, RestartsStopAndStartTheDevice) {
 TEST(CTrayIconStopTest, The256thDeviceWaitsForAFreeNumber) {
     AdapterMachine m;
     for (int i = 1; i <= 256; ++i) {
-        m.devices.write(QStringLiteral("%1.dev").arg(i, 3, 10, QChar(u'0')),
-                        DeviceFolder::adapter(QStringLiteral("USB\\D%1").arg(i, 3, 10, QChar(u'0'))));
+        m.devices.write(
+            QStringLiteral("%1.dev").arg(i, 3, 10, QChar(u'0')),
+            DeviceFolder::adapter(QStringLiteral("USB\\D%1").arg(i, 3, 10, QChar(u'0'))));
     }
     CTrayIcon& tray = m.start();
     ASSERT_EQ(m.entries().size(), 255);

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include "platform/machine.h"
+#include "platform/qtoperationprogress.h"
 
 namespace platform {
 
@@ -21,6 +22,8 @@ QMessageBox::StandardButtons standardButtons(Prompts::Buttons buttons) {
             return QMessageBox::Yes | QMessageBox::No;
         case Prompts::Buttons::YesNoCancel:
             return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case Prompts::Buttons::YesYesToAllNoCancel:
+            return QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No | QMessageBox::Cancel;
         case Prompts::Buttons::RetryCancel:
             return QMessageBox::Retry | QMessageBox::Cancel;
         case Prompts::Buttons::AbortRetryIgnore:
@@ -51,6 +54,8 @@ Prompts::Button answer(int pressed) {
             return Prompts::Button::Cancel;
         case QMessageBox::Yes:
             return Prompts::Button::Yes;
+        case QMessageBox::YesToAll:
+            return Prompts::Button::YesToAll;
         case QMessageBox::No:
             return Prompts::Button::No;
         case QMessageBox::Retry:
@@ -93,12 +98,15 @@ std::optional<QString> windowsPath(const QString& hostPath) {
     return Machine::current().drives().toWindows(hostPath);
 }
 
-// The host files picked in the open-file dialog; none when the user cancelled.
-QStringList pickFiles(const QString& title, const QString& filter, QFileDialog::FileMode mode) {
+// The host files picked in the file dialog; none when the user cancelled.
+QStringList pickFiles(const QString& title, const QString& filter, QFileDialog::FileMode mode,
+                      QFileDialog::AcceptMode accept = QFileDialog::AcceptOpen) {
     QFileDialog dialog(QApplication::activeWindow(), title, QString(), qtFilter(filter));
     dialog.setFileMode(mode);
-    // The case-blind patterns are not for the user's eyes.
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setAcceptMode(accept);
+    // The case-blind patterns are not for the user's eyes; the overwrite question is the
+    // program's own.
+    dialog.setOptions(QFileDialog::HideNameFilterDetails | QFileDialog::DontConfirmOverwrite);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
 }
 
@@ -132,6 +140,15 @@ std::optional<QString> QtPrompts::openFile(const QString& title, const QString& 
     return windowsPath(picked.first());
 }
 
+std::optional<QString> QtPrompts::saveFile(const QString& title, const QString& filter) {
+    const QStringList picked =
+        pickFiles(title, filter, QFileDialog::AnyFile, QFileDialog::AcceptSave);
+    if (picked.isEmpty()) {
+        return std::nullopt;
+    }
+    return windowsPath(picked.first());
+}
+
 std::optional<QString> QtPrompts::pickFolder(const QString& title) {
     const QString folder = QFileDialog::getExistingDirectory(
         QApplication::activeWindow(), title,
@@ -140,6 +157,10 @@ std::optional<QString> QtPrompts::pickFolder(const QString& title) {
         return std::nullopt;
     }
     return windowsPath(folder);
+}
+
+std::unique_ptr<OperationProgress> QtPrompts::progress(const QString& title) {
+    return std::make_unique<QtOperationProgress>(title);
 }
 
 }  // namespace platform

@@ -11,7 +11,9 @@ public:
     // A choice outside every drive of the machine counts as cancelled.
     QStringList openFiles(const QString& title, const QString& filter) override;
     std::optional<QString> openFile(const QString& title, const QString& filter) override;
+    std::optional<QString> saveFile(const QString& title, const QString& filter) override;
     std::optional<QString> pickFolder(const QString& title) override;
+    std::unique_ptr<OperationProgress> progress(const QString& title) override;
 };
 
 }  // namespace platform

@@ -25,6 +25,7 @@ platform::Prompts::Button firstButton(platform::Prompts::Buttons buttons) {
             return platform::Prompts::Button::Ok;
         case B::YesNo:
         case B::YesNoCancel:
+        case B::YesYesToAllNoCancel:
             return platform::Prompts::Button::Yes;
         case B::RetryCancel:
             return platform::Prompts::Button::Retry;
@@ -51,7 +52,17 @@ std::optional<QString> ScriptedPrompts::openFile(const QString& title, const QSt
     return file_.isEmpty() ? std::nullopt : file_.takeFirst();
 }
 
+std::optional<QString> ScriptedPrompts::saveFile(const QString& title, const QString& filter) {
+    dialogs_.append({Dialog::Kind::SaveFile, title, filter});
+    return saveFile_.isEmpty() ? std::nullopt : saveFile_.takeFirst();
+}
+
 std::optional<QString> ScriptedPrompts::pickFolder(const QString& title) {
     dialogs_.append({Dialog::Kind::PickFolder, title, QString()});
     return folders_.isEmpty() ? std::nullopt : folders_.takeFirst();
+}
+
+std::unique_ptr<platform::OperationProgress> ScriptedPrompts::progress(const QString& title) {
+    progress_.titles.append(title);
+    return std::make_unique<ScriptedProgress>(progress_);
 }

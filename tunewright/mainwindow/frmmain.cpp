@@ -11,6 +11,9 @@
 #include "tunewright/library/controls/frmpbar.h"
 #include "tunewright/library/controls/toolbarpictures.h"
 #include "tunewright/library/controls/twips.h"
+#include "tunewright/library/playlists/playlistcommands.h"
+#include "tunewright/library/find/findcommands.h"
+#include "tunewright/library/playlistedit/playlisteditcommands.h"
 #include "tunewright/mainwindow/dlgtitle.h"
 #include "tunewright/tageditor/tageditorcommands.h"
 
@@ -95,6 +98,11 @@ frmMain::frmMain() : client_(new QWidget(this)) {
     connectPopups();
     connectSorting();
     tagEditor_ = std::make_unique<TagEditorCommands>(parts(), Frame2, Frame3, Combo1);
+    playlists_ = std::make_unique<PlaylistCommands>(parts());
+    find_ = std::make_unique<FindCommands>(parts(), Frame4, [this] { AddMp3Folder(); });
+    playListEdit_ = std::make_unique<PlayListEditCommands>(
+        parts(), PlayListEditCommands::EditorCommands{[this] { tagEditor_->fileinfo_Click(); },
+                                                      [this] { tagEditor_->UpdateTagFromForm(); }});
     // The layout gives the client area its size; the menu bar stands above it.
     resize(Twips(11130), Twips(8310) + menuBar()->sizeHint().height());
     client_->installEventFilter(this);
@@ -111,9 +119,11 @@ WindowParts frmMain::parts() {
             LstV,
             lvFindFile,
             ListView2,
+            tvMp3List,
             StatusBar1,
             [this](const QString& name) { return menuEntry(name); },
-            [this](int row) { return LstVPath(row); }};
+            [this](int row) { return LstVPath(row); },
+            [this]() -> frmPBar& { return progressWindow(); }};
 }
 
 void frmMain::buildCoolBar() {

@@ -19,7 +19,10 @@
 #include "tunewright/mainwindow/popupswitches.h"
 
 class dlgTitle;
+class FindCommands;
 class frmPBar;
+class PlaylistCommands;
+class PlayListEditCommands;
 class TagEditorCommands;
 
 // The music manager's main window: the cool bar with its two toolbars, the three tabs and the
@@ -57,6 +60,9 @@ public:
 
     // The tag editor of the "ID3 Editor" tab and its commands.
     TagEditorCommands& tagEditor() const { return *tagEditor_; }
+    // The find of the "Mp3 Finder" tab, and the commands that edit the play list.
+    FindCommands& find() const { return *find_; }
+    PlayListEditCommands& playListEdit() const { return *playListEdit_; }
 
     // The menu entry of that name (its objectName).
     QAction* menuEntry(const QString& name) const;
@@ -141,6 +147,9 @@ private:
     // The controls that the command groups work on.
     WindowParts parts();
     std::unique_ptr<TagEditorCommands> tagEditor_;
+    std::unique_ptr<PlaylistCommands> playlists_;
+    std::unique_ptr<FindCommands> find_;
+    std::unique_ptr<PlayListEditCommands> playListEdit_;
     std::unique_ptr<dlgDFiles> dFiles_;
 
     QWidget* client_;

@@ -75,11 +75,12 @@ pid_t sendAsOtherUser(const QString& path) {
             _exit(2);
         }
         const char message[20] = {0x12};
-        const bool written = write(fd, message, sizeof message) == sizeof message;
+        // The server may close before the message is written: that is a refusal too, not a
+        // signal that ends the sender.
+        send(fd, message, sizeof message, MSG_NOSIGNAL);
         char byte = 0;
-        // The server closes without reading: the end comes back.
         const bool closed = read(fd, &byte, 1) <= 0;
-        _exit(written && closed ? 0 : 1);
+        _exit(closed ? 0 : 1);
     }
     return child;
 }

@@ -1,57 +1,58 @@
 #include "tunewright/tags/filefront.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "platform/filecontent.h"
+#include "platform/fileslot.h"
+#include "platform/stagedfile.h"
+#include "platform/uniquefd.h"
 #include "platform/winfiles.h"
 
 namespace {
 
-bool writeInPlace(const QString& path, const QByteArray& front) {
-    QFile file(path);
-    return file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) &&
-           file.write(front) == front.size() && file.flush();
+using platform::FileSlot;
+using platform::UniqueFd;
+
+UniqueFd openEntry(const FileSlot& slot, int flags) {
+    return UniqueFd(openat(slot.folder(), slot.name().constData(), flags | O_NOFOLLOW | O_CLOEXEC));
 }
 
-bool copyRest(QFile& from, QSaveFile& to) {
-    constexpr qint64 kChunk = 1 << 20;
-    while (!from.atEnd()) {
-        const QByteArray chunk = from.read(kChunk);
-        if (chunk.isEmpty() || to.write(chunk) != chunk.size()) {
-            return false;
-        }
-    }
-    return true;
+bool writeInPlace(const FileSlot& slot, const QByteArray& front) {
+    const UniqueFd file = openEntry(slot, O_WRONLY);
+    return file.isOpen() && platform::writeAll(file.get(), front);
 }
 
-bool writeCopy(const QString& path, qint64 oldLength, const QByteArray& front) {
-    QFile from(path);
-    if (!from.open(QIODevice::ReadOnly) || from.size() < oldLength || !from.seek(oldLength)) {
+bool writeCopy(const FileSlot& slot, const struct stat& status, qint64 oldLength,
+               const QByteArray& front) {
+    const UniqueFd from = openEntry(slot, O_RDONLY);
+    if (!from.isOpen() || lseek(from.get(), oldLength, SEEK_SET) != oldLength) {
         return false;
     }
-    const unsigned attributes = platform::files::attributes(path);
-    QSaveFile to(path);
-    if (!to.open(QIODevice::WriteOnly) || to.write(front) != front.size() || !copyRest(from, to) ||
-        !to.commit()) {
+    std::optional<platform::StagedFile> staged = platform::StagedFile::create(slot);
+    if (!staged || !platform::writeAll(staged->handle(), front) ||
+        platform::copyContent(from.get(), staged->handle(), [](qint64) { return true; }) !=
+            platform::CopyEnd::Done) {
         return false;
     }
-    // The copy took the permissions; attributes kept beside them went with the old file.
-    if (platform::files::attributes(path) != attributes) {
-        platform::files::setAttributes(path, attributes);
-    }
-    return true;
+    // The new file takes the old one's permissions and the attributes kept beside them.
+    using namespace platform::files;
+    const unsigned kept = Hidden | System | Archive;
+    const unsigned attributes = platform::files::attributes(slot.hostPath()) & kept;
+    return fchmod(staged->handle(), status.st_mode & 07777) == 0 &&
+           (attributes == 0 || setAttributes(staged->handle(), attributes, kept)) &&
+           staged->commit(true);
 }
 
 }  // namespace
 
 bool ReplaceFileFront(const QString& winPath, qint64 oldLength, const QByteArray& front) {
-    const std::optional<QString> host = platform::files::hostPath(winPath);
-    // A link within the drive stays a link: the file it leads to is the one written.
-    const QString path = host ? QFileInfo(*host).canonicalFilePath() : QString();
-    if (path.isEmpty()) {
+    const std::optional<FileSlot> slot = FileSlot::at(winPath);
+    const std::optional<struct stat> status = slot ? slot->status() : std::nullopt;
+    if (!status || !S_ISREG(status->st_mode) || status->st_size < oldLength) {
         return false;
     }
-    return front.size() == oldLength ? writeInPlace(path, front)
-                                     : writeCopy(path, oldLength, front);
+    return front.size() == oldLength ? writeInPlace(*slot, front)
+                                     : writeCopy(*slot, *status, oldLength, front);
 }

@@ -135,3 +135,20 @@ TEST_F(SaveTest, StripOfOneTypeLeavesTheOther) {
     EXPECT_EQ(tag.Title(), "T");
     EXPECT_EQ(onDisk(path).afterTag(), song().bytes());
 }
+
+// A tag that outgrows its place is written into a copy that replaces the file: the copy keeps
+// what the old file had besides its bytes.
+TEST_F(SaveTest, AFileRewrittenWholeKeepsItsPermissionsAndAttributes) {
+    const QString path = write(song().id3v1("t", "a", "b", "2000", "c", 1, 2));
+    QFile::setPermissions(host(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    ASSERT_TRUE(platform::files::setAttributes(host(path), platform::files::Archive));
+    clsID3MP3 tag;
+    tag.setFilename(path);
+    tag.setTitle(QString(3000, u'x'));
+    ASSERT_TRUE(tag.Update());
+    EXPECT_EQ(onDisk(path).afterTag(), song().id3v1("t", "a", "b", "2000", "c", 1, 2).bytes());
+    const QFile::Permissions byUser = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    EXPECT_EQ(QFile::permissions(host(path)) & ~byUser,
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    EXPECT_EQ(platform::files::attributes(host(path)), unsigned(platform::files::Archive));
+}

@@ -22,8 +22,8 @@ public:
     virtual QStringList openFiles(const QString& title, const QString& filter) = 0;
     // The open-file dialog for one file; nothing when the user cancelled.
     virtual std::optional<QString> openFile(const QString& title, const QString& filter) = 0;
-    // The folder picker, starting at the desktop; the folder picked as a drive-letter path,
-    // nothing when the user cancelled.
+    // The folder picker; the folder picked as a drive-letter path, nothing when the user
+    // cancelled. Every dialog opens in DialogFolders' start folder.
     virtual std::optional<QString> pickFolder(const QString& title) = 0;
 };
 

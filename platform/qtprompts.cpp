@@ -1,10 +1,13 @@
 #include "platform/qtprompts.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QStandardPaths>
+#include <QUrl>
 
+#include "platform/dialogfolders.h"
+#include "platform/drivechoice.h"
 #include "platform/machine.h"
 
 namespace platform {
@@ -89,17 +92,49 @@ QString qtFilter(const QString& filter) {
     return filters.join(QStringLiteral(";;"));
 }
 
-std::optional<QString> windowsPath(const QString& hostPath) {
-    return Machine::current().drives().toWindows(hostPath);
+// The host folder of a drive-letter folder; the home folder when it resolves nowhere.
+QString hostFolder(const QString& winFolder) {
+    const std::optional<QString> host = Machine::current().drives().toHost(winFolder);
+    return host ? *host : QDir::homePath();
 }
 
-// The host files picked in the open-file dialog; none when the user cancelled.
-QStringList pickFiles(const QString& title, const QString& filter, QFileDialog::FileMode mode) {
+// Qt's own dialog whatever the desktop offers, so that the side bar and the start folder hold:
+// the drives in the side bar, opening in the start folder.
+void prepare(QFileDialog& dialog) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const DriveMap& drives = Machine::current().drives();
+    QList<QUrl> side;
+    for (const QChar letter : drives.letters()) {
+        side.append(QUrl::fromLocalFile(drives.hostFolder(letter)));
+    }
+    dialog.setSidebarUrls(side);
+    dialog.setDirectory(hostFolder(dialogFolders().startFolder()));
+}
+
+// What the user picked, as drive-letter paths; nothing when the dialog was cancelled or the pick
+// lies outside every drive.
+std::optional<QStringList> run(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    std::optional<QStringList> picked = windowsChoice(dialog.selectedFiles());
+    return picked && !picked->isEmpty() ? picked : std::nullopt;
+}
+
+// The files picked in the open-file dialog, as drive-letter paths; nothing when the user
+// cancelled or picked outside every drive.
+std::optional<QStringList> pickFiles(const QString& title, const QString& filter,
+                                     QFileDialog::FileMode mode) {
     QFileDialog dialog(QApplication::activeWindow(), title, QString(), qtFilter(filter));
+    prepare(dialog);
     dialog.setFileMode(mode);
     // The case-blind patterns are not for the user's eyes.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+    std::optional<QStringList> picked = run(dialog);
+    if (picked) {
+        dialogFolders().rememberFile(picked->first());
+    }
+    return picked;
 }
 
 }  // namespace
@@ -113,33 +148,31 @@ Prompts::Button QtPrompts::message(const QString& text, const QString& title, Bu
 }
 
 QStringList QtPrompts::openFiles(const QString& title, const QString& filter) {
-    QStringList picked;
-    for (const QString& file : pickFiles(title, filter, QFileDialog::ExistingFiles)) {
-        const std::optional<QString> path = windowsPath(file);
-        if (!path) {
-            return {};
-        }
-        picked.append(*path);
-    }
-    return picked;
+    return pickFiles(title, filter, QFileDialog::ExistingFiles).value_or(QStringList());
 }
 
 std::optional<QString> QtPrompts::openFile(const QString& title, const QString& filter) {
-    const QStringList picked = pickFiles(title, filter, QFileDialog::ExistingFile);
-    if (picked.isEmpty()) {
-        return std::nullopt;
-    }
-    return windowsPath(picked.first());
+    const std::optional<QStringList> picked = pickFiles(title, filter, QFileDialog::ExistingFile);
+    return picked ? std::optional(picked->first()) : std::nullopt;
 }
 
 std::optional<QString> QtPrompts::pickFolder(const QString& title) {
-    const QString folder = QFileDialog::getExistingDirectory(
-        QApplication::activeWindow(), title,
-        QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
-    if (folder.isEmpty()) {
+    QFileDialog dialog(QApplication::activeWindow(), title);
+    prepare(dialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    // The folder used last stands chosen among its neighbours; a drive's root is chosen as the
+    // folder the dialog shows. Either way "Choose" takes it at once.
+    const QString start = dialogFolders().startFolder();
+    if (start.size() > 3) {
+        dialog.selectFile(hostFolder(start));
+    }
+    const std::optional<QStringList> picked = run(dialog);
+    if (!picked) {
         return std::nullopt;
     }
-    return windowsPath(folder);
+    dialogFolders().rememberFolder(picked->first());
+    return picked->first();
 }
 
 }  // namespace platform

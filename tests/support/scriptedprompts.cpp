@@ -1,7 +1,11 @@
 #include "tests/support/scriptedprompts.h"
 
+#include "platform/dialogfolders.h"
+#include "platform/drivechoice.h"
+
 ScriptedPrompts::ScriptedPrompts() {
     platform::setPrompts(this);
+    platform::dialogFolders().forgetLastFolder();
 }
 
 ScriptedPrompts::~ScriptedPrompts() {
@@ -33,7 +37,19 @@ platform::Prompts::Button firstButton(platform::Prompts::Buttons buttons) {
     }
     return platform::Prompts::Button::Ok;
 }
+
+std::optional<QStringList> asList(const std::optional<QString>& path) {
+    return path ? std::optional(QStringList{*path}) : std::nullopt;
+}
 }  // namespace
+
+void ScriptedPrompts::answerFile(const std::optional<QString>& winPath) {
+    file_.append(Pick{asList(winPath), false});
+}
+
+void ScriptedPrompts::answerFolder(const std::optional<QString>& winFolder) {
+    folders_.append(Pick{asList(winFolder), false});
+}
 
 platform::Prompts::Button ScriptedPrompts::message(const QString& text, const QString& title,
                                                    Buttons buttons, Icon icon) {
@@ -41,17 +57,43 @@ platform::Prompts::Button ScriptedPrompts::message(const QString& text, const QS
     return answers_.isEmpty() ? firstButton(buttons) : answers_.takeFirst();
 }
 
+std::optional<QStringList> ScriptedPrompts::show(Dialog::Kind kind, const QString& title,
+                                                 const QString& filter, QList<Pick>& queue) {
+    dialogs_.append({kind, title, filter, platform::dialogFolders().startFolder()});
+    if (queue.isEmpty()) {
+        return std::nullopt;
+    }
+    const Pick pick = queue.takeFirst();
+    if (!pick.paths || !pick.host) {
+        return pick.paths;
+    }
+    return platform::windowsChoice(*pick.paths);
+}
+
 QStringList ScriptedPrompts::openFiles(const QString& title, const QString& filter) {
-    dialogs_.append({Dialog::Kind::OpenFiles, title, filter});
-    return files_.isEmpty() ? QStringList() : files_.takeFirst();
+    const std::optional<QStringList> picked = show(Dialog::Kind::OpenFiles, title, filter, files_);
+    if (!picked || picked->isEmpty()) {
+        return {};
+    }
+    platform::dialogFolders().rememberFile(picked->first());
+    return *picked;
 }
 
 std::optional<QString> ScriptedPrompts::openFile(const QString& title, const QString& filter) {
-    dialogs_.append({Dialog::Kind::OpenFile, title, filter});
-    return file_.isEmpty() ? std::nullopt : file_.takeFirst();
+    const std::optional<QStringList> picked = show(Dialog::Kind::OpenFile, title, filter, file_);
+    if (!picked || picked->isEmpty()) {
+        return std::nullopt;
+    }
+    platform::dialogFolders().rememberFile(picked->first());
+    return picked->first();
 }
 
 std::optional<QString> ScriptedPrompts::pickFolder(const QString& title) {
-    dialogs_.append({Dialog::Kind::PickFolder, title, QString()});
-    return folders_.isEmpty() ? std::nullopt : folders_.takeFirst();
+    const std::optional<QStringList> picked =
+        show(Dialog::Kind::PickFolder, title, QString(), folders_);
+    if (!picked || picked->isEmpty()) {
+        return std::nullopt;
+    }
+    platform::dialogFolders().rememberFolder(picked->first());
+    return picked->first();
 }

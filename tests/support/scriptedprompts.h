@@ -7,7 +7,8 @@
 
 #include "platform/prompts.h"
 
-// Prompts answered from a queue; every question asked is recorded. Installed for its lifetime.
+// Prompts answered from a queue; every question asked is recorded. Installed for its lifetime;
+// the dialogs' folder used last starts forgotten, as in a fresh run.
 class ScriptedPrompts : public platform::Prompts {
 public:
     struct Asked {
@@ -22,7 +23,8 @@ public:
         enum class Kind { OpenFiles, OpenFile, PickFolder };
         Kind kind;
         QString title;
-        QString filter;  // of the file dialog
+        QString filter;       // of the file dialog
+        QString startFolder;  // where it opened, a drive-letter path
     };
 
     ScriptedPrompts();
@@ -34,12 +36,18 @@ public:
     QStringList texts() const;
 
     // The files the next file dialog picks; with none queued the user cancels.
-    void answerFiles(const QStringList& winPaths) { files_.append(winPaths); }
+    void answerFiles(const QStringList& winPaths) { files_.append(Pick{winPaths, false}); }
     // The file the next one-file dialog picks (nothing: cancel); with none queued the user
     // cancels.
-    void answerFile(const std::optional<QString>& winPath) { file_.append(winPath); }
+    void answerFile(const std::optional<QString>& winPath);
     // The folder the next picker picks (nothing: cancel); with none queued the user cancels.
-    void answerFolder(const std::optional<QString>& winFolder) { folders_.append(winFolder); }
+    void answerFolder(const std::optional<QString>& winFolder);
+    // Host paths that the next file dialog or picker picks, turned into drive-letter paths as
+    // the Qt dialogs turn theirs (one outside every drive is told and cancels).
+    void answerHostFiles(const QStringList& hostPaths) { files_.append(Pick{hostPaths, true}); }
+    void answerHostFolder(const QString& hostFolder) {
+        folders_.append(Pick{QStringList{hostFolder}, true});
+    }
     const QList<Dialog>& dialogs() const { return dialogs_; }
 
     Button message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
@@ -48,10 +56,19 @@ public:
     std::optional<QString> pickFolder(const QString& title) override;
 
 private:
+    // A queued pick; no paths is a cancel.
+    struct Pick {
+        std::optional<QStringList> paths;
+        bool host = false;
+    };
+    // Records the dialog and takes its answer from the queue.
+    std::optional<QStringList> show(Dialog::Kind kind, const QString& title, const QString& filter,
+                                    QList<Pick>& queue);
+
     QList<Button> answers_;
     QList<Asked> asked_;
-    QList<QStringList> files_;
-    QList<std::optional<QString>> file_;
-    QList<std::optional<QString>> folders_;
+    QList<Pick> files_;
+    QList<Pick> file_;
+    QList<Pick> folders_;
     QList<Dialog> dialogs_;
 };

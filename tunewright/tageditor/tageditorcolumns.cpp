@@ -14,8 +14,9 @@ constexpr int ArtistTop = 600;
 constexpr int AlbumTop = 960;
 constexpr int YearTop = 1320;
 constexpr int CommentTop = 1680;
-constexpr int GenreTop = 2340;
-constexpr int CheckTop = 2700;
+constexpr int CommentHeight = 585;
+constexpr int GenreTop = 2310;
+constexpr int CheckTop = 2670;
 constexpr int SideLeft = 3360;
 
 QFont font(const char* family, qreal points) {
@@ -49,8 +50,20 @@ void labelRows(QWidget* frame) {
     label(frame, "Label7", "Gener", 120, GenreTop, 780);
 }
 
+// A box shows the start of a text it was given, as after a load; the user's typing keeps its
+// cursor where it is.
+QLineEdit* showingStart(QLineEdit* box) {
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] {
+        if (!box->isModified()) {
+            box->setCursorPosition(0);
+        }
+    });
+    return box;
+}
+
 QLineEdit* lineBox(QWidget* frame, const char* name, int column, const QRect& where) {
-    return place(new QLineEdit(frame), QStringLiteral("%1(%2)").arg(name).arg(column), where);
+    return showingStart(
+        place(new QLineEdit(frame), QStringLiteral("%1(%2)").arg(name).arg(column), where));
 }
 
 QCheckBox* checkBox(QWidget* frame, const char* name, const char* caption) {
@@ -83,12 +96,12 @@ TagEditorColumns::TagEditorColumns(QGroupBox* v1Frame, QGroupBox* v2Frame, QComb
         Text6.at(column) =
             lineBox(frame, "Text6", column, TwipsRect(2520, YearTop, 615, RowHeight));
         Text5.at(column) = place(new QPlainTextEdit(frame), QStringLiteral("Text5(%1)").arg(column),
-                                 TwipsRect(BoxLeft, CommentTop, BoxWidth, 615));
+                                 TwipsRect(BoxLeft, CommentTop, BoxWidth, CommentHeight));
     }
     Text1.at(V1)->setFont(font("MS Serif", 9.75));
     Combo1->setFont(font("MS Sans Serif", 8.25));
-    Text7 = place(new QLineEdit(v2Frame), QStringLiteral("Text7"),
-                  TwipsRect(BoxLeft, GenreTop, BoxWidth, RowHeight));
+    Text7 = showingStart(place(new QLineEdit(v2Frame), QStringLiteral("Text7"),
+                               TwipsRect(BoxLeft, GenreTop, BoxWidth, RowHeight)));
     Check4 = checkBox(v1Frame, "Check4", "V1 Tag Enable");
     Check5 = checkBox(v2Frame, "Check5", "V2 Tag Enable");
     Command6 = button(v1Frame, "Command6", "Copy TAG", 3240);

@@ -1,12 +1,17 @@
 #include "tunewright/library/songs/songlistview.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 #include "tunewright/library/songs/rowpicturedelegate.h"
 
 namespace {
 constexpr int NameColumn = 1;
-}
+constexpr int LargeIcon = 32;
+constexpr int SmallIcon = 16;
+constexpr int SmallIconCell = 160;  // the width of a name beside its small picture
+constexpr int CellPadding = 6;
+}  // namespace
 
 SongListView::SongListView(const QString& name, const QStringList& columnCaptions, QWidget* parent)
     : QStackedWidget(parent),
@@ -43,13 +48,16 @@ void SongListView::setMode(Mode mode) {
             setCurrentWidget(table_);
             return;
         case Mode::LargeIcon:
-            showIcons(QListView::IconMode, QListView::LeftToRight, 32);
+            showIcons(QListView::IconMode, QListView::LeftToRight, LargeIcon);
             break;
         case Mode::SmallIcon:
-            showIcons(QListView::IconMode, QListView::LeftToRight, 16);
+            // Small pictures with their names beside them, in rows of equal cells.
+            showIcons(QListView::ListMode, QListView::LeftToRight, SmallIcon);
+            icons_->setGridSize(
+                {SmallIconCell, std::max(SmallIcon, icons_->fontMetrics().height()) + CellPadding});
             break;
         case Mode::List:
-            showIcons(QListView::ListMode, QListView::TopToBottom, 16);
+            showIcons(QListView::ListMode, QListView::TopToBottom, SmallIcon);
             break;
     }
     setCurrentWidget(icons_);
@@ -61,4 +69,5 @@ void SongListView::showIcons(QListView::ViewMode view, QListView::Flow flow, int
     icons_->setFlow(flow);
     icons_->setWrapping(true);
     icons_->setIconSize({iconSize, iconSize});
+    icons_->setGridSize({});
 }

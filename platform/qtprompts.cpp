@@ -92,6 +92,9 @@ QString qtFilter(const QString& filter) {
     return filters.join(QStringLiteral(";;"));
 }
 
+// Room for a song's name, size and type without cutting them.
+constexpr QSize DialogRoom(760, 480);
+
 // The host folder of a drive-letter folder; the home folder when it resolves nowhere.
 QString hostFolder(const QString& winFolder) {
     const std::optional<QString> host = Machine::current().drives().toHost(winFolder);
@@ -102,6 +105,7 @@ QString hostFolder(const QString& winFolder) {
 // the drives in the side bar, opening in the start folder.
 void prepare(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.resize(dialog.sizeHint().expandedTo(DialogRoom));
     const DriveMap& drives = Machine::current().drives();
     QList<QUrl> side;
     for (const QChar letter : drives.letters()) {

@@ -126,9 +126,11 @@ frmMain::frmMain() : client_(new QWidget(this)), places_(new LaidOutPlaces(this)
 void frmMain::adoptLayout() {
     places_->adopt(client_);
     for (int tab = 0; tab < SSTab1->count(); ++tab) {
-        // A tab keeps the margin its controls stand off at the left at its far edges too.
+        // A tab keeps the margin its controls stand off at the left at its far edges too. It is
+        // painted in the window's colour, as the frame that stands opaque on it.
         QWidget* page = SSTab1->widget(tab);
         page->setContentsMargins(0, 0, Twips(120), Twips(120));
+        page->setAutoFillBackground(true);
         places_->adopt(page);
     }
     for (QWidget* frame : {static_cast<QWidget*>(Frame2), static_cast<QWidget*>(Frame3),

@@ -18,6 +18,8 @@ constexpr int CommentHeight = 585;
 constexpr int GenreTop = 2310;
 constexpr int CheckTop = 2670;
 constexpr int SideLeft = 3360;
+constexpr int LabelLeft = 120;
+constexpr int LabelWidth = BoxLeft - LabelLeft;  // up to the boxes, so a caption shows whole
 
 QFont font(const char* family, qreal points) {
     QFont chosen{QLatin1String(family)};
@@ -41,13 +43,13 @@ void label(QWidget* frame, const char* name, const char* caption, int left, int 
 
 // The captions stand beside the boxes in both columns.
 void labelRows(QWidget* frame) {
-    label(frame, "Label1", "Title", 120, TitleTop, 780);
-    label(frame, "Label2", "Artist", 120, ArtistTop, 780);
-    label(frame, "Label3", "Album", 120, AlbumTop, 780);
-    label(frame, "Label4", "Year", 120, YearTop, 780);
-    label(frame, "Label5", "Comment", 120, CommentTop, 780);
+    label(frame, "Label1", "Title", LabelLeft, TitleTop, LabelWidth);
+    label(frame, "Label2", "Artist", LabelLeft, ArtistTop, LabelWidth);
+    label(frame, "Label3", "Album", LabelLeft, AlbumTop, LabelWidth);
+    label(frame, "Label4", "Year", LabelLeft, YearTop, LabelWidth);
+    label(frame, "Label5", "Comment", LabelLeft, CommentTop, LabelWidth);
     label(frame, "Label6", "Track", 1920, YearTop, 600);
-    label(frame, "Label7", "Gener", 120, GenreTop, 780);
+    label(frame, "Label7", "Gener", LabelLeft, GenreTop, LabelWidth);
 }
 
 // A box shows the start of a text it was given, as after a load; the user's typing keeps its

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QToolButton>
 
 #include "tests/tunewright/mainwindow/loadedwindowtest.h"
+#include "tunewright/library/controls/statuspanel.h"
 #include "tunewright/library/controls/twips.h"
 
 namespace {
@@ -26,7 +31,34 @@ bool mayOverlap(const QWidget* a, const QWidget* b) {
     return pair.contains(u"Frame1(0)") && pair.contains(u"Frame1(1)");
 }
 
-// Every visible control that leaves its container's contents area or lies over a sibling.
+// Whether a caption is cut: the room that the style gives a button's text, or a label's contents
+// (the status panels cut their texts on purpose), is too narrow for it.
+bool captionCut(const QWidget* widget) {
+    QString text;
+    int room = 0;
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        if (qobject_cast<const StatusPanel*>(label)) {
+            return false;
+        }
+        text = label->text();
+        room = label->contentsRect().width() - 2 * label->margin();
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget);
+               button && !qobject_cast<const QToolButton*>(button)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QStyle::SubElement contents =
+            qobject_cast<const QCheckBox*>(button)      ? QStyle::SE_CheckBoxContents
+            : qobject_cast<const QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
+                                                        : QStyle::SE_PushButtonContents;
+        text = button->text();
+        room = button->style()->subElementRect(contents, &option, button).width();
+    }
+    return widget->fontMetrics().horizontalAdvance(text.remove(u'&')) > room;
+}
+
+// Every visible control that leaves its container's contents area, lies over a sibling or cuts
+// its caption.
 void findMisplaced(const QWidget* container, QStringList& faults) {
     QList<const QWidget*> shown;
     for (const QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -36,6 +68,9 @@ void findMisplaced(const QWidget* container, QStringList& faults) {
         findMisplaced(child, faults);
         if (!isControl(child)) {
             continue;
+        }
+        if (captionCut(child)) {
+            faults.append(nameOf(child) + QStringLiteral(" cuts its caption"));
         }
         if (!container->contentsRect().contains(child->geometry())) {
             faults.append(QStringLiteral("%1 %2 leaves %3's contents %4")

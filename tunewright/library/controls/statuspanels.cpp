@@ -7,6 +7,8 @@
 
 StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent) {
     setSizeGripEnabled(false);
+    // The last panel stands off the window's edge as the first does.
+    setContentsMargins(0, 0, 2, 0);
     for (int i = 0; i < 4; ++i) {
         QLabel* label = new StatusPanel(this);
         label->setObjectName(QStringLiteral("StatusBar1.Panel%1").arg(i + 1));

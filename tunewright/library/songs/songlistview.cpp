@@ -9,6 +9,7 @@ namespace {
 constexpr int NameColumn = 1;
 constexpr int LargeIcon = 32;
 constexpr int SmallIcon = 16;
+constexpr int LargeIconCell = 100;  // the width of a name below its large picture
 constexpr int SmallIconCell = 160;  // the width of a name beside its small picture
 constexpr int CellPadding = 6;
 }  // namespace
@@ -47,27 +48,34 @@ void SongListView::setMode(Mode mode) {
         case Mode::Report:
             setCurrentWidget(table_);
             return;
-        case Mode::LargeIcon:
-            showIcons(QListView::IconMode, QListView::LeftToRight, LargeIcon);
+        case Mode::LargeIcon: {
+            // Large pictures with their names below, two lines at most, in rows of equal cells.
+            const int names = 2 * icons_->fontMetrics().height();
+            showIcons(QListView::IconMode, QListView::LeftToRight, LargeIcon,
+                      {LargeIconCell, LargeIcon + names + CellPadding});
             break;
+        }
         case Mode::SmallIcon:
             // Small pictures with their names beside them, in rows of equal cells.
-            showIcons(QListView::ListMode, QListView::LeftToRight, SmallIcon);
-            icons_->setGridSize(
+            showIcons(
+                QListView::ListMode, QListView::LeftToRight, SmallIcon,
                 {SmallIconCell, std::max(SmallIcon, icons_->fontMetrics().height()) + CellPadding});
             break;
         case Mode::List:
-            showIcons(QListView::ListMode, QListView::TopToBottom, SmallIcon);
+            // A column of small pictures with their names, as many columns as it takes.
+            showIcons(QListView::ListMode, QListView::TopToBottom, SmallIcon, {});
             break;
     }
     setCurrentWidget(icons_);
 }
 
-void SongListView::showIcons(QListView::ViewMode view, QListView::Flow flow, int iconSize) {
+void SongListView::showIcons(QListView::ViewMode view, QListView::Flow flow, int iconSize,
+                             const QSize& cell) {
     // The flow is set each time: a view mode brings its own flow only until one is set.
     icons_->setViewMode(view);
     icons_->setFlow(flow);
     icons_->setWrapping(true);
     icons_->setIconSize({iconSize, iconSize});
-    icons_->setGridSize({});
+    icons_->setGridSize(cell);
+    icons_->setWordWrap(view == QListView::IconMode);
 }

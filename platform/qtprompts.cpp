@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QTreeView>
 #include <QUrl>
 
 #include "platform/dialogfolders.h"
@@ -106,6 +108,13 @@ QString hostFolder(const QString& winFolder) {
 void prepare(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.resize(dialog.sizeHint().expandedTo(DialogRoom));
+    // The detail view's columns take the room their texts need, the name the rest.
+    if (const auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     const DriveMap& drives = Machine::current().drives();
     QList<QUrl> side;
     for (const QChar letter : drives.letters()) {

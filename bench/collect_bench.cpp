@@ -9,10 +9,9 @@
 #include <cstdio>
 #include <functional>
 
+#include "bench/benchsongs.h"
 #include "bench/bestofthree.h"
 #include "platform/readonlyfile.h"
-#include "tests/support/machinefixture.h"
-#include "tests/support/mp3builder.h"
 #include "tunewright/library/collection/folderwalker.h"
 #include "tunewright/library/collection/songcollection.h"
 #include "tunewright/library/songs/listrows.h"
@@ -20,45 +19,14 @@
 #include "tunewright/library/songs/songs.h"
 #include "tunewright/library/tree/songtree.h"
 
-namespace {
-
-const QStringList PlayListColumns = {"#",      "File Name", "Time",  "Title",
-                                     "Artist", "Album",     "Genre", "Size"};
-
-}  // namespace
-
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const int files = argc > 1 ? QByteArray(argv[1]).toInt() : SongTable::Capacity;
-
-    MachineFixture machine;
-    machine.mapDrive('C');
-    QStringList hostPaths;
-    for (int i = 0; i < files; ++i) {
-        const QString path = QStringLiteral("C:\\Music\\Album %1\\song%2.mp3").arg(i / 100).arg(i);
-        const QByteArray title = "Song " + QByteArray::number(i);
-        hostPaths.append(machine.host(path));
-        Mp3Builder()
-            .frames(40)
-            .id3v1(title, "Artist " + QByteArray::number(i % 40), "Album", "2001", "", 1, i % 116)
-            .writeTo(hostPaths.last());
-    }
-
-    const double plain = bestOfThree([&] {
-        char block[128];
-        for (const QString& host : hostPaths) {
-            QFile file(host);
-            if (file.open(QIODevice::ReadOnly) && file.seek(file.size() - 128)) {
-                file.read(block, sizeof block);
-            }
-        }
-    });
+    BenchSongs bench(argc, argv);
+    const int files = int(bench.winPaths.size());
+    const QStringList& winPaths = bench.winPaths;
+    const double plain = bench.plainBlockReads();
 
     // The same through the drive map, as every reader of a drive-letter path opens files.
-    QStringList winPaths;
-    for (int i = 0; i < files; ++i) {
-        winPaths.append(QStringLiteral("C:\\Music\\Album %1\\song%2.mp3").arg(i / 100).arg(i));
-    }
     const double mapped = bestOfThree([&] {
         for (const QString& path : winPaths) {
             if (const auto file = platform::ReadOnlyFile::open(path)) {

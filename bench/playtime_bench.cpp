@@ -2,10 +2,10 @@
 // do: open each file and read its first 4 KB. Run by hand: build/bench/playtime_bench [files]
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <cstdio>
 
 #include "bench/bestofthree.h"
+#include "bench/readfirstbytes.h"
 #include "tests/support/machinefixture.h"
 #include "tests/support/mp3builder.h"
 #include "tunewright/library/songs/listpanels.h"
@@ -37,15 +37,7 @@ int main(int argc, char** argv) {
         list.rows().addRow(RowKey(i + 1, path), QString::number(i + 1));
     }
 
-    const double openRead = bestOfThree([&] {
-        char buffer[4096];
-        for (const QString& host : hostPaths) {
-            QFile file(host);
-            if (file.open(QIODevice::ReadOnly)) {
-                file.read(buffer, sizeof buffer);
-            }
-        }
-    });
+    const double openRead = bestOfThree([&] { ReadFirstBytes(hostPaths); });
     const double pass = bestOfThree([&] { ShowListPlayTime(status, list); });
 
     std::printf("files: %d\n", files);

@@ -41,6 +41,11 @@ int usableCodePage(int codePage) {
     return decoder(codecName(codePage)).isValid() ? codePage : 1252;
 }
 
+// The UTF-16 units of the character at i: two for a surrogate pair.
+qsizetype characterLength(QStringView text, qsizetype i) {
+    return text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+}
+
 }  // namespace
 
 AnsiCodec::AnsiCodec(int codePage)
@@ -54,20 +59,39 @@ QString AnsiCodec::decode(QByteArrayView bytes) const {
     return decoder(name_).decode(bytes);
 }
 
-QByteArray AnsiCodec::encode(QStringView text) const {
+std::optional<QByteArray> AnsiCodec::encodeExactly(QStringView text) const {
     QStringEncoder encoder(name_.constData());
     QByteArray bytes = encoder.encode(text);
-    if (!encoder.hasError()) {
-        return bytes;
+    return encoder.hasError() ? std::nullopt : std::optional(bytes);
+}
+
+QByteArray AnsiCodec::encode(QStringView text) const {
+    if (std::optional<QByteArray> exact = encodeExactly(text)) {
+        return *exact;
     }
+    QByteArray bytes;
     // The converters differ in what they put for a character they lack; Windows puts "?".
-    bytes.clear();
-    qsizetype i = 0;
-    while (i < text.size()) {
-        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        QStringEncoder single(name_.constData());
-        const QByteArray encoded = single.encode(text.sliced(i, length));
-        bytes += single.hasError() ? QByteArray("?") : encoded;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = characterLength(text, i);
+        bytes += encodeExactly(text.sliced(i, length)).value_or(QByteArray("?"));
+        i += length;
+    }
+    return bytes;
+}
+
+QByteArray AnsiCodec::encodeFitting(QStringView text, qsizetype width) const {
+    const QByteArray whole = encode(text);
+    if (whole.size() <= width) {
+        return whole;
+    }
+    QByteArray bytes;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = characterLength(text, i);
+        const QByteArray character = encode(text.sliced(i, length));
+        if (bytes.size() + character.size() > width) {
+            break;
+        }
+        bytes += character;
         i += length;
     }
     return bytes;

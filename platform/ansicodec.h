@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+#include <optional>
 
 namespace platform {
 
@@ -18,6 +19,11 @@ public:
     int codePage() const { return codePage_; }
     QString decode(QByteArrayView bytes) const;
     QByteArray encode(QStringView text) const;
+    // The bytes of the text; nothing when the page lacks one of its characters.
+    std::optional<QByteArray> encodeExactly(QStringView text) const;
+    // The longest run of whole characters of the text whose bytes fit in width bytes: a
+    // double-byte character that would not fit whole is left out with the rest.
+    QByteArray encodeFitting(QStringView text, qsizetype width) const;
 
 private:
     int codePage_;

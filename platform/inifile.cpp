@@ -82,6 +82,10 @@ void IniFile::addSection(const QString& section) {
     findOrAdd(section);
 }
 
+void IniFile::removeSection(const QString& section) {
+    sections_.removeIf([&](const Section& s) { return same(s.name, section); });
+}
+
 void IniFile::setValue(const QString& section, const QString& key, const QString& value) {
     Section& s = findOrAdd(section);
     for (Entry& e : s.entries) {

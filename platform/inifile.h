@@ -25,6 +25,7 @@ public:
     QList<Entry> entries(const QString& section) const;
 
     void addSection(const QString& section);
+    void removeSection(const QString& section);
     void setValue(const QString& section, const QString& key, const QString& value);
 
     QString text() const;

@@ -8,6 +8,8 @@
 #include <QVersionNumber>
 #include <optional>
 
+#include "platform/bootsector.h"
+#include "platform/rawdisk.h"
 #include "platform/userlocale.h"
 
 namespace platform {
@@ -49,6 +51,7 @@ QString machineFolder() {
 
 struct CurrentMachine {
     std::optional<Machine> machine;
+    std::optional<Host> host;
     bool stale = true;
 };
 
@@ -63,7 +66,8 @@ const Machine& Machine::current() {
     CurrentMachine& current = currentMachine();
     if (current.stale) {
         // Assigned in place, so references handed out earlier see the new machine.
-        Machine fresh(machineFolder());
+        Machine fresh =
+            current.host ? Machine(machineFolder(), *current.host) : Machine(machineFolder());
         if (current.machine) {
             *current.machine = std::move(fresh);
         } else {
@@ -78,18 +82,32 @@ void Machine::reload() {
     currentMachine().stale = true;
 }
 
-Machine::Machine(const QString& folder) : Machine(folder, MountTable::system()) {}
+void Machine::useHost(std::optional<Host> host) {
+    currentMachine().host = std::move(host);
+    reload();
+}
+
+// udev is asked only on a desktop that machine.ini leaves open.
+Machine::Machine(const QString& folder) : Machine(folder, Host{MountTable::system(), {}}) {
+    if (!ini_.hasSection(kDrives)) {
+        disks_ = DesktopDisks(UdevSnapshot::system());
+    }
+}
 
 Machine::Machine(const QString& folder, const MountTable& mounts)
+    : Machine(folder, Host{mounts, {}}) {}
+
+Machine::Machine(const QString& folder, Host host)
     : folder_(folder),
       ini_(IniFile::load(QDir(folder).filePath(QStringLiteral("machine.ini")))),
-      mounts_(mounts) {
+      mounts_(std::move(host.mounts)) {
     for (const auto& [key, fallback] : defaults().entries(kSystem)) {
         if (ini_.value(kSystem, key).isEmpty()) {
             ini_.setValue(kSystem, key, fallback);
         }
     }
     if (!ini_.hasSection(kDrives)) {
+        disks_ = DesktopDisks(host.disks);
         drives_.map(u'C', QDir::homePath());
         QChar letter = u'D';
         for (const QString& point : mounts_.removableMountPoints()) {
@@ -153,18 +171,31 @@ int Machine::timeZoneBias() const {
 }
 
 VolumeInfo Machine::volume(QChar letter) const {
-    const QString given = ini_.value(QStringLiteral("Volumes"), QString(letter.toUpper()));
+    const QString drive(letter.toUpper());
+    const QString given = ini_.value(QStringLiteral("Volumes"), drive);
     if (!given.isEmpty()) {
         const qsizetype blank = given.indexOf(u' ');
         return {MountTable::serialFromUuid(given.first(blank < 0 ? given.size() : blank)),
                 blank < 0 ? QString() : given.sliced(blank + 1)};
+    }
+    const QString disk = ini_.value(QStringLiteral("DriveDisks"), drive);
+    if (!disk.isEmpty()) {
+        const std::optional<RawDisk> raw = RawDisk::open(*this, disk);
+        return raw ? BootSector::volumeOfDisk(*raw, AnsiCodec(ansiCodePage()))
+                         .value_or(VolumeInfo{})
+                   : VolumeInfo{};
     }
     const QString hostFolder = drives_.hostFolder(letter);
     if (hostFolder.isEmpty()) {
         return {};
     }
     const QString canonical = QFileInfo(hostFolder).canonicalFilePath();
-    return mounts_.volumeAt(canonical.isEmpty() ? hostFolder : canonical).value_or(VolumeInfo{});
+    const std::optional<VolumeInfo> root =
+        mounts_.volumeAt(canonical.isEmpty() ? hostFolder : canonical);
+    if (root && root->serial != 0) {
+        return *root;
+    }
+    return canonical.isEmpty() ? VolumeInfo{} : mounts_.volumeHolding(canonical);
 }
 
 }  // namespace platform

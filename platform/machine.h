@@ -3,8 +3,11 @@
 #include <QChar>
 #include <QString>
 #include <QVersionNumber>
+#include <optional>
 
+#include "platform/desktopdisks.h"
 #include "platform/drivemap.h"
+#include "platform/host.h"
 #include "platform/inifile.h"
 #include "platform/mounttable.h"
 #include "platform/volumeinfo.h"
@@ -21,9 +24,14 @@ public:
     // Makes the next current() read the machine folder again (after a test changed it or the
     // environment).
     static void reload();
+    // Makes current() take its mounts and disks from the given host instead of this one (a
+    // test's recorded desktop); nothing puts this host back. Reloads.
+    static void useHost(std::optional<Host> host);
 
     explicit Machine(const QString& folder);
-    // A machine whose drives default to the given host mounts when machine.ini has no [Drives].
+    // A machine whose drives default to the given host's mounts and disks when machine.ini has
+    // no [Drives].
+    Machine(const QString& folder, Host host);
     Machine(const QString& folder, const MountTable& mounts);
 
     QString folder() const { return folder_; }
@@ -42,9 +50,13 @@ public:
     // [Drives] (a relative folder counts from the machine folder); without that section C: is
     // the home folder and D: onwards the removable volumes, in mount order.
     const DriveMap& drives() const { return drives_; }
-    // The volume of a drive: [Volumes] where given ("ABCD-1234 LABEL"), else that of the volume
-    // mounted at the drive's folder, else serial 0 and no label.
+    // The volume of a drive, in this order: [Volumes] where given ("ABCD-1234 LABEL"); the boot
+    // sector of the disk that [DriveDisks] gives the drive (a device path of [Disks]); the
+    // volume mounted at the drive's folder; the file system holding the folder. Serial 0 and
+    // no label when the folder is missing.
     VolumeInfo volume(QChar letter) const;
+    // The disks found on this desktop: only without [Drives].
+    const DesktopDisks& desktopDisks() const { return disks_; }
 
 private:
     int number(const QString& key) const;
@@ -54,6 +66,7 @@ private:
     IniFile ini_;  // [System] completed with this host's defaults
     MountTable mounts_;
     DriveMap drives_;
+    DesktopDisks disks_;
 };
 
 }  // namespace platform

@@ -3,6 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <cstring>
+
+#include <sys/vfs.h>
 
 namespace platform {
 
@@ -47,6 +51,26 @@ bool isHexDigit(QChar c) {
     return (c >= u'0' && c <= u'9') || (c.toLower() >= u'a' && c.toLower() <= u'f');
 }
 
+// NTFS by its mount's type; a file system in user space is NTFS when its UUID has the NTFS form
+// of 16 hex digits.
+bool isNtfs(QStringView uuid, QStringView fsType) {
+    static const QRegularExpression ntfsUuid(QStringLiteral("^[0-9A-Fa-f]{16}$"));
+    const bool ntfsForm = ntfsUuid.match(uuid.toString()).hasMatch();
+    return ntfsForm && (fsType == u"ntfs" || fsType == u"ntfs3" || fsType == u"fuseblk");
+}
+
+// The kernel's 64-bit id of the file system, folded to 32 bits; 0 when it cannot be read.
+quint32 fileSystemId(const QString& folder) {
+    struct statfs st {};
+    if (::statfs(QFile::encodeName(folder).constData(), &st) != 0) {
+        return 0;
+    }
+    quint32 halves[2] = {};
+    static_assert(sizeof(halves) == sizeof(st.f_fsid));
+    std::memcpy(halves, &st.f_fsid, sizeof(halves));
+    return halves[0] ^ halves[1];
+}
+
 bool isUnder(const QString& path, const QString& folder) {
     return path == folder || path.startsWith(folder + u'/');
 }
@@ -71,7 +95,10 @@ QString MountTable::labelFromLinkName(const QString& name) {
     return QString::fromUtf8(unescape(QFile::encodeName(name), "\\x", 2, 16));
 }
 
-quint32 MountTable::serialFromUuid(QStringView uuid) {
+quint32 MountTable::serialFromUuid(QStringView uuid, QStringView fsType) {
+    if (isNtfs(uuid, fsType)) {
+        return uuid.sliced(8).toUInt(nullptr, 16);
+    }
     QString digits;
     for (QChar c : uuid) {
         if (c == u'-') {
@@ -133,10 +160,27 @@ std::optional<VolumeInfo> MountTable::volumeAt(const QString& folder) const {
             if (m->root != u"/") {
                 return std::nullopt;
             }
-            return VolumeInfo{serialFromUuid(uuids_.value(m->device)), labels_.value(m->device)};
+            return VolumeInfo{serialFromUuid(uuids_.value(m->device), m->fsType),
+                              labels_.value(m->device)};
         }
     }
     return std::nullopt;
+}
+
+VolumeInfo MountTable::volumeHolding(const QString& folder) const {
+    const QString path = QDir::cleanPath(folder);
+    const Mount* holder = nullptr;
+    for (const Mount& m : mounts_) {
+        // The deepest mount point holds it; of several on one point, the latest.
+        if ((isUnder(path, m.mountPoint) || m.mountPoint == u"/") &&
+            (holder == nullptr || m.mountPoint.size() >= holder->mountPoint.size())) {
+            holder = &m;
+        }
+    }
+    const QString uuid = holder != nullptr ? uuids_.value(holder->device) : QString();
+    const quint32 serial = uuid.isEmpty() ? 0 : serialFromUuid(uuid, holder->fsType);
+    return {serial != 0 ? serial : fileSystemId(path),
+            holder != nullptr ? labels_.value(holder->device) : QString()};
 }
 
 }  // namespace platform

@@ -27,8 +27,10 @@ public:
     static QList<Mount> parseMountInfo(const QByteArray& text);
     // The label of a /dev/disk/by-label link name, which udev writes with \xNN escapes.
     static QString labelFromLinkName(const QString& name);
-    // A FAT "ABCD-1234" UUID is the serial 0xABCD1234; of a longer one the first 8 hex digits.
-    static quint32 serialFromUuid(QStringView uuid);
+    // The volume serial of a file system's UUID: a FAT "ABCD-1234" is 0xABCD1234; NTFS (by the
+    // file-system type) takes the low half of its 64-bit number, the last 8 hex digits; of
+    // other UUIDs the first 8 hex digits.
+    static quint32 serialFromUuid(QStringView uuid, QStringView fsType = {});
 
     // uuids and labels map a device path to its UUID and label.
     MountTable(QList<Mount> mounts, QMap<QString, QString> uuids, QMap<QString, QString> labels);
@@ -39,6 +41,9 @@ public:
     QStringList removableMountPoints() const;
     // The volume whose root is mounted at the folder; nothing when no volume's root is there.
     std::optional<VolumeInfo> volumeAt(const QString& folder) const;
+    // The file system holding an existing folder (given without links): the serial of its
+    // UUID, or of the kernel's file-system id where it has none, and its label.
+    VolumeInfo volumeHolding(const QString& folder) const;
 
 private:
     QList<Mount> mounts_;

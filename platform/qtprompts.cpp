@@ -11,6 +11,7 @@
 #include "platform/dialogfolders.h"
 #include "platform/drivechoice.h"
 #include "platform/machine.h"
+#include "platform/qtoperationprogress.h"
 
 namespace platform {
 
@@ -26,6 +27,8 @@ QMessageBox::StandardButtons standardButtons(Prompts::Buttons buttons) {
             return QMessageBox::Yes | QMessageBox::No;
         case Prompts::Buttons::YesNoCancel:
             return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case Prompts::Buttons::YesYesToAllNoCancel:
+            return QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No | QMessageBox::Cancel;
         case Prompts::Buttons::RetryCancel:
             return QMessageBox::Retry | QMessageBox::Cancel;
         case Prompts::Buttons::AbortRetryIgnore:
@@ -56,6 +59,8 @@ Prompts::Button answer(int pressed) {
             return Prompts::Button::Cancel;
         case QMessageBox::Yes:
             return Prompts::Button::Yes;
+        case QMessageBox::YesToAll:
+            return Prompts::Button::YesToAll;
         case QMessageBox::No:
             return Prompts::Button::No;
         case QMessageBox::Retry:
@@ -134,15 +139,19 @@ std::optional<QStringList> run(QFileDialog& dialog) {
     return picked && !picked->isEmpty() ? picked : std::nullopt;
 }
 
-// The files picked in the open-file dialog, as drive-letter paths; nothing when the user
-// cancelled or picked outside every drive.
+// The files picked in the file dialog, as drive-letter paths; nothing when the user cancelled
+// or picked outside every drive.
 std::optional<QStringList> pickFiles(const QString& title, const QString& filter,
-                                     QFileDialog::FileMode mode) {
+                                     QFileDialog::FileMode mode,
+                                     QFileDialog::AcceptMode accept = QFileDialog::AcceptOpen) {
     QFileDialog dialog(QApplication::activeWindow(), title, QString(), qtFilter(filter));
     prepare(dialog);
     dialog.setFileMode(mode);
-    // The case-blind patterns are not for the user's eyes.
+    dialog.setAcceptMode(accept);
+    // The case-blind patterns are not for the user's eyes; the overwrite question is the
+    // program's own.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     std::optional<QStringList> picked = run(dialog);
     if (picked) {
         dialogFolders().rememberFile(picked->first());
@@ -169,6 +178,12 @@ std::optional<QString> QtPrompts::openFile(const QString& title, const QString& 
     return picked ? std::optional(picked->first()) : std::nullopt;
 }
 
+std::optional<QString> QtPrompts::saveFile(const QString& title, const QString& filter) {
+    const std::optional<QStringList> picked =
+        pickFiles(title, filter, QFileDialog::AnyFile, QFileDialog::AcceptSave);
+    return picked ? std::optional(picked->first()) : std::nullopt;
+}
+
 std::optional<QString> QtPrompts::pickFolder(const QString& title) {
     QFileDialog dialog(QApplication::activeWindow(), title);
     prepare(dialog);
@@ -186,6 +201,10 @@ std::optional<QString> QtPrompts::pickFolder(const QString& title) {
     }
     dialogFolders().rememberFolder(picked->first());
     return picked->first();
+}
+
+std::unique_ptr<OperationProgress> QtPrompts::progress(const QString& title) {
+    return std::make_unique<QtOperationProgress>(title);
 }
 
 }  // namespace platform

@@ -12,7 +12,9 @@ public:
     // bar; a choice outside every drive is named in a message and counts as cancelled.
     QStringList openFiles(const QString& title, const QString& filter) override;
     std::optional<QString> openFile(const QString& title, const QString& filter) override;
+    std::optional<QString> saveFile(const QString& title, const QString& filter) override;
     std::optional<QString> pickFolder(const QString& title) override;
+    std::unique_ptr<OperationProgress> progress(const QString& title) override;
 };
 
 }  // namespace platform

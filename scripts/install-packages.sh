@@ -1,9 +1,25 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need; does nothing when all are there.
 set -euo pipefail
-packages=(cmake g++ ninja-build pkg-config qt6-base-dev libid3-3.8.3-dev libmpg123-dev libgtest-dev
+# One package a line, so that features add theirs without touching another's line.
+packages=(
+  cmake
+  g++
+  ninja-build
+  pkg-config
+  qt6-base-dev
+  qt6-image-formats-plugins
+  libid3-3.8.3-dev
+  libmpg123-dev
+  libgtest-dev
+  libudev-dev
+  dbus-daemon
+  python3-dbusmock
   # the window's pictures (breeze's icons are SVG) and faces metric-compatible with its fonts
-  breeze-icon-theme libqt6svg6 fonts-liberation)
+  breeze-icon-theme
+  libqt6svg6
+  fonts-liberation
+)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

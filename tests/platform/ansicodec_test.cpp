@@ -49,3 +49,19 @@ TEST(AnsiCodecTest, TheSystemCodecIsTheMachinesCodePage) {
     machine.set(u"System"_s, u"AnsiCodePage"_s, u"932"_s);
     EXPECT_EQ(AnsiCodec::system().encode(u"日本"_s), QByteArray("\x93\xfa\x96\x7b"));
 }
+
+TEST(AnsiCodecTest, EncodingExactlyRefusesWhatThePageLacks) {
+    EXPECT_EQ(AnsiCodec(1252).encodeExactly(u"Café"_s), QByteArray("Caf\xe9"));
+    EXPECT_FALSE(AnsiCodec(1252).encodeExactly(u"日本.mp3"_s));
+    EXPECT_EQ(AnsiCodec(932).encodeExactly(u"日本"_s), QByteArray("\x93\xfa\x96\x7b"));
+    EXPECT_FALSE(AnsiCodec(932).encodeExactly(u"\ud55c"_s));
+}
+
+TEST(AnsiCodecTest, FittingCutsAtACharacterBoundary) {
+    const AnsiCodec sjis(932);
+    EXPECT_EQ(sjis.encodeFitting(u"A日本"_s, 5), QByteArray("A\x93\xfa\x96\x7b"));
+    // The second double-byte character would be halved: it goes whole.
+    EXPECT_EQ(sjis.encodeFitting(u"A日本"_s, 4), QByteArray("A\x93\xfa"));
+    EXPECT_EQ(sjis.encodeFitting(u"AB"_s, 0), QByteArray());
+    EXPECT_EQ(AnsiCodec(1252).encodeFitting(u"\U0001F3B5ab"_s, 2), QByteArray("?a"));
+}

@@ -20,6 +20,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(outside()));
         touch(drive() + u"/Music/Song One.mp3"_s);
         touch(drive() + u"/Music/sUsbFiles.txt"_s);
+        touch(drive() + u"/Music/Écoute.mp3"_s);
         touch(outside() + u"/secret.txt"_s);
         map.map(u'E', drive());
     }
@@ -50,6 +51,8 @@ TEST_F(DriveMapTest, WindowsPathsResolveToTheDrivesFiles) {
         {u"E:\\Music\\Song One.mp3"_s, u"/Music/Song One.mp3"_s},
         {u"e:\\MUSIC\\song one.MP3"_s, u"/Music/Song One.mp3"_s},
         {u"E:\\music\\SUSBFILES.TXT"_s, u"/Music/sUsbFiles.txt"_s},
+        {u"E:\\Music\\écoute.MP3"_s, u"/Music/Écoute.mp3"_s},
+        {u"E:\\Music\\sUsbFiles.tx"_s, u"/Music/sUsbFiles.tx"_s},
         {u"E:/Music/Song One.mp3"_s, u"/Music/Song One.mp3"_s},
         {u"E:\\Music\\\\Album\\.\\..\\Song One.mp3"_s, u"/Music/Song One.mp3"_s},
         {u"E:\\..\\..\\music\\Song One.mp3"_s, u"/Music/Song One.mp3"_s},

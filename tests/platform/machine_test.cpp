@@ -4,9 +4,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "platform/userlocale.h"
+#include "tests/support/diskimagebuilder.h"
 #include "tests/support/machinefixture.h"
 
 using platform::Machine;
@@ -27,6 +29,15 @@ protected:
 
     QTemporaryDir dir;
 };
+
+// The file-system id "stat -f" prints (64 bits), folded to 32.
+quint32 fileSystemId(const QString& folder) {
+    QProcess stat;
+    stat.start(u"stat"_s, {u"-f"_s, u"-c"_s, u"%i"_s, folder});
+    EXPECT_TRUE(stat.waitForFinished());
+    const quint64 id = stat.readAllStandardOutput().trimmed().toULongLong(nullptr, 16);
+    return quint32(id >> 32) ^ quint32(id);
+}
 
 // Sets an environment variable for one test and puts the old value back.
 class ScopedVariable {
@@ -138,7 +149,7 @@ TEST_F(MachineTest, VolumesComeFromTheVolumesSectionElseFromTheVolumeMountedTher
     const std::tuple<QChar, quint32, QString> cases[] = {
         {u'D', 0, {}},                           // nothing mounted there
         {u'E', 0x1A2B3C4D, u"PLAYER"_s},         // the mounted volume
-        {u'F', 0, {}},                           // a folder of a volume
+        {u'F', 0, {}},                           // a folder of a volume, not there
         {u'G', 0xABCD1234, u"MY  OLD STICK"_s},  // [Volumes] wins
         {u'H', 0x0000ABCD, {}},
         {u'Z', 0, {}},  // unmapped
@@ -148,6 +159,61 @@ TEST_F(MachineTest, VolumesComeFromTheVolumesSectionElseFromTheVolumeMountedTher
         EXPECT_EQ(m.volume(letter).serial, serial);
         EXPECT_EQ(m.volume(letter).label, label);
     }
+}
+
+TEST_F(MachineTest, ADrivesSerialComesFromTheFirstPlaceThatGivesOne) {
+    QTemporaryDir host;
+    for (const char* folder : {"PLAYER/Music", "NTFS", "plain"}) {
+        ASSERT_TRUE(QDir(host.path()).mkpath(QString::fromLatin1(folder)));
+    }
+    DiskImageBuilder()
+        .partition(0, 0x06, 0, 1, 1)
+        .bootSector(63, DiskImageBuilder::FileSystem::Fat16, 0x0F1E2D3C, "FORMATTED")
+        .writeTo(dir.filePath(u"fat16.img"_s));
+    DiskImageBuilder().size(1 << 20).writeTo(dir.filePath(u"blank.img"_s));
+    const QByteArray root = QFile::encodeName(host.path());
+    const Machine m = machine(
+        "[Drives]\n"
+        "D=" +
+            root + "/plain\nE=" + root + "/plain\nF=" + root + "/plain\nG=" + root +
+            "/plain\nH=" + root + "/NTFS\nI=" + root + "/PLAYER/Music\nJ=" + root +
+            "/plain\nK=" + root + "/missing\nL=" + root +
+            "/plain\n"
+            "[Volumes]\n"
+            "D=ABCD-1234 OLD\n"
+            "L=1111-2222 GIVEN\n"
+            "[Disks]\n"
+            "\\\\.\\PhysicalDrive1=fat16.img\n"
+            "\\\\.\\PhysicalDrive2=blank.img\n"
+            "\\\\.\\PhysicalDrive3=gone.img\n"
+            "[DriveDisks]\n"
+            "E=\\\\.\\PHYSICALDRIVE1\n"
+            "F=\\\\.\\PhysicalDrive2\n"
+            "G=\\\\.\\PhysicalDrive3\n"
+            "L=\\\\.\\PhysicalDrive1\n",
+        MountTable(MountTable::parseMountInfo("40 22 8:17 / " + root +
+                                              "/PLAYER rw - vfat /dev/sdb1 rw\n"
+                                              "41 22 8:33 / " +
+                                              root + "/NTFS rw - ntfs3 /dev/sdc1 rw\n"),
+                   {{u"/dev/sdb1"_s, u"1A2B-3C4D"_s}, {u"/dev/sdc1"_s, u"01D2A3B4C5D6E7F8"_s}},
+                   {{u"/dev/sdb1"_s, u"PLAYER"_s}}));
+    const std::tuple<QChar, quint32, QString> cases[] = {
+        {u'D', 0xABCD1234, u"OLD"_s},        // [Volumes]
+        {u'L', 0x11112222, u"GIVEN"_s},      // [Volumes] before [DriveDisks]
+        {u'E', 0x0F1E2D3C, u"FORMATTED"_s},  // the boot sector of the [DriveDisks] disk
+        {u'F', 0, {}},                       // a disk with no file system
+        {u'G', 0, {}},                       // a disk whose image is gone
+        {u'H', 0xC5D6E7F8, {}},              // NTFS: the low half of its serial
+        {u'I', 0x1A2B3C4D, u"PLAYER"_s},     // a folder of a mounted volume
+        {u'J', fileSystemId(host.path() + u"/plain"_s), {}},  // no UUID: the kernel's id
+        {u'K', 0, {}},                                        // the folder is missing
+    };
+    for (const auto& [letter, serial, label] : cases) {
+        SCOPED_TRACE(QString(letter).toStdString());
+        EXPECT_EQ(m.volume(letter).serial, serial);
+        EXPECT_EQ(m.volume(letter).label, label);
+    }
+    EXPECT_NE(m.volume(u'J').serial, 0u);
 }
 
 TEST(MachineCurrentTest, FollowsTheMachineFolderAcrossReloads) {

@@ -77,18 +77,23 @@ TEST(MountTableTest, VolumeAtAMountRootHasTheSerialOfItsUuidAndItsLabel) {
 }
 
 TEST(MountTableTest, SerialsFromUuids) {
-    const std::pair<QString, quint32> cases[] = {
-        {u"ABCD-1234"_s, 0xABCD1234},
-        {u"abcd-1234"_s, 0xABCD1234},
-        {u"1b4e28ba-2fa1-11d2-883f-b9a761bde3fb"_s, 0x1B4E28BA},
-        {u"01D2A3B4C5D6E7F8"_s, 0x01D2A3B4},        // NTFS
-        {u"2020-01-01-12-00-00-00"_s, 0x20200101},  // ISO 9660
-        {u"1234"_s, 0},
-        {u""_s, 0},
-        {u"ABCD-12G4"_s, 0},
+    const std::tuple<QString, QString, quint32> cases[] = {
+        {u"ABCD-1234"_s, u"vfat"_s, 0xABCD1234},
+        {u"abcd-1234"_s, {}, 0xABCD1234},
+        {u"1b4e28ba-2fa1-11d2-883f-b9a761bde3fb"_s, u"ext4"_s, 0x1B4E28BA},
+        {u"01D2A3B4C5D6E7F8"_s, u"ntfs"_s, 0xC5D6E7F8},  // the low half of NTFS's 64 bits
+        {u"01d2a3b4c5d6e7f8"_s, u"ntfs3"_s, 0xC5D6E7F8},
+        {u"01D2A3B4C5D6E7F8"_s, u"fuseblk"_s, 0xC5D6E7F8},
+        {u"ABCD-1234"_s, u"fuseblk"_s, 0xABCD1234},  // exFAT in user space
+        {u"01D2A3B4C5D6E7F8"_s, {}, 0x01D2A3B4},     // a [Volumes] line has no type
+        {u"2020-01-01-12-00-00-00"_s, u"iso9660"_s, 0x20200101},
+        {u"1234"_s, {}, 0},
+        {u""_s, u"ntfs"_s, 0},
+        {u"ABCD-12G4"_s, {}, 0},
     };
-    for (const auto& [uuid, serial] : cases) {
-        EXPECT_EQ(MountTable::serialFromUuid(uuid), serial) << uuid.toStdString();
+    for (const auto& [uuid, type, serial] : cases) {
+        EXPECT_EQ(MountTable::serialFromUuid(uuid, type), serial)
+            << uuid.toStdString() << " " << type.toStdString();
     }
 }
 

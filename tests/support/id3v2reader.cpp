@@ -1,16 +1,26 @@
 #include "tests/support/id3v2reader.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QStringDecoder>
 
 namespace {
 
-quint32 bigEndian(const QByteArray& bytes, qsizetype at, int bitsPerByte) {
+quint32 bigEndian(const QByteArray& bytes, qsizetype at, int count, int bitsPerByte) {
     quint32 value = 0;
-    for (int i = 0; i < 4; ++i) {
-        value = value << bitsPerByte | quint8(bytes.at(at + i));
+    for (int i = 0; i < count; ++i) {
+        value = value << bitsPerByte | (quint8(bytes.at(at + i)) & ((1u << bitsPerByte) - 1));
     }
     return value;
+}
+
+bool isIdentifier(const QByteArray& id) {
+    for (char c : id) {
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // One string of the given encoding from the front of rest, which then starts after its
@@ -43,6 +53,14 @@ QString takeString(QByteArray& rest, char encoding) {
     return decode(bytes);
 }
 
+QStringList allStrings(QByteArray rest, char encoding) {
+    QStringList strings;
+    while (!rest.isEmpty()) {
+        strings.append(takeString(rest, encoding));
+    }
+    return strings;
+}
+
 }  // namespace
 
 Id3v2Reader::Id3v2Reader(const QByteArray& file) : file_(file) {
@@ -50,14 +68,31 @@ Id3v2Reader::Id3v2Reader(const QByteArray& file) : file_(file) {
         return;
     }
     major_ = file.at(3);
-    tagSize_ = qMin(file.size(), 10 + qsizetype(bigEndian(file, 6, 7)));
-    qsizetype at = 10;
-    while (at + 10 <= tagSize_ && file.at(at) != 0) {
-        const quint32 size = bigEndian(file, at + 4, major_ >= 4 ? 7 : 8);
-        frames_.append(
-            {file.sliced(at, 4), file.sliced(at + 10, qMin<qsizetype>(size, tagSize_ - at - 10))});
-        at += 10 + qsizetype(size);
+    const char flags = file.at(5);
+    const bool footer = major_ >= 4 && (flags & 0x10) != 0;
+    tagSize_ = qMin(file.size(), 10 + qsizetype(bigEndian(file, 6, 4, 7)) + (footer ? 10 : 0));
+    QByteArray body = file.sliced(10, tagSize_ - 10 - (footer ? 10 : 0));
+    if (major_ < 4 && (flags & 0x80) != 0) {
+        body.replace(QByteArray("\xff\x00", 2), QByteArray("\xff", 1));
     }
+    qsizetype at = 0;
+    if (major_ > 2 && (flags & 0x40) != 0 && body.size() >= 4) {
+        at = major_ == 3 ? 4 + bigEndian(body, 0, 4, 8) : bigEndian(body, 0, 4, 7);
+    }
+    const int idSize = major_ == 2 ? 3 : 4;
+    const int headerSize = major_ == 2 ? 6 : 10;
+    while (at + headerSize <= body.size() && isIdentifier(body.sliced(at, idSize))) {
+        const qsizetype size = major_ == 2 ? bigEndian(body, at + 3, 3, 8)
+                                           : bigEndian(body, at + 4, 4, major_ >= 4 ? 7 : 8);
+        if (size > body.size() - at - headerSize) {
+            break;
+        }
+        const quint16 frameFlags = major_ == 2 ? 0 : quint16(bigEndian(body, at + 8, 2, 8));
+        frames_.append({body.sliced(at, idSize), frameFlags, body.sliced(at + headerSize, size)});
+        at += headerSize + size;
+    }
+    const QByteArray padding = body.sliced(qMin(at, body.size()));
+    readWhole_ = padding.count('\0') == padding.size();
 }
 
 Id3v2Reader Id3v2Reader::fromFile(const QString& hostPath) {
@@ -81,6 +116,14 @@ QList<QByteArray> Id3v2Reader::bodies(const QByteArray& id) const {
         }
     }
     return result;
+}
+
+QStringList Id3v2Reader::described() const {
+    QStringList lines;
+    for (const Frame& frame : frames_) {
+        lines.append(describe(frame.id, frame.body));
+    }
+    return lines;
 }
 
 QString Id3v2Reader::text(const QByteArray& body) {
@@ -127,4 +170,33 @@ Id3v2Reader::AttachedPicture Id3v2Reader::picture(const QByteArray& body) {
 QByteArray Id3v2Reader::identifierData(const QByteArray& body) {
     const qsizetype nul = body.indexOf('\0');
     return nul < 0 ? QByteArray() : body.sliced(nul + 1);
+}
+
+QString Id3v2Reader::describe(const QByteArray& id, const QByteArray& body) {
+    const QString name = QString::fromLatin1(id);
+    if (body.isEmpty()) {
+        return name;
+    }
+    const char encoding = body.at(0);
+    const QString start = name + u' ' + QString::number(encoding) + u' ';
+    if (id == "APIC") {
+        const AttachedPicture shown = picture(body);
+        return start +
+               QStringList{
+                   QString::fromLatin1(shown.mimeType), QString::number(shown.type),
+                   shown.description, QString::number(shown.data.size()),
+                   QString::fromLatin1(
+                       QCryptographicHash::hash(shown.data, QCryptographicHash::Md5).toHex())}
+                   .join(u'|');
+    }
+    if (id == "COMM" || id == "USLT") {
+        const Described shown = described(body, true);
+        return start +
+               QStringList{QString::fromLatin1(shown.language), shown.description, shown.text}.join(
+                   u'|');
+    }
+    if (id.startsWith('T') || id == "IPLS") {
+        return start + allStrings(body.sliced(1), encoding).join(u'|');
+    }
+    return name + u' ' + QString::fromLatin1(body.toHex());
 }

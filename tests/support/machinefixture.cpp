@@ -12,6 +12,11 @@
 
 namespace {
 const char* const kVariable = "TUNEWRIGHT_MACHINE";
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 }  // namespace
 
 MachineFixture::MachineFixture()
@@ -32,6 +37,7 @@ MachineFixture::MachineFixture()
 }
 
 MachineFixture::~MachineFixture() {
+    platform::Machine::useHost(std::nullopt);
     if (hadPrevious_) {
         qputenv(kVariable, previous_);
     } else {
@@ -65,6 +71,30 @@ void MachineFixture::set(const QString& section, const QString& key, const QStri
     ini.setValue(section, key, value);
     EXPECT_TRUE(ini.save(iniPath()));
     platform::Machine::reload();
+}
+
+void MachineFixture::useDesktop(const platform::Host& host) {
+    platform::IniFile ini = platform::IniFile::load(iniPath());
+    ini.removeSection(QStringLiteral("Drives"));
+    EXPECT_TRUE(ini.save(iniPath()));
+    platform::Machine::useHost(host);
+}
+
+void MachineFixture::addDisk(const QString& devicePath, const QString& hostFile) {
+    set(QStringLiteral("Disks"), devicePath, hostFile);
+}
+
+void MachineFixture::writeRegistry(const QByteArray& text) {
+    QFile file(folder() + QStringLiteral("/registry.reg"));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+}
+
+QByteArray MachineFixture::registry() const {
+    return contents(folder() + QStringLiteral("/registry.reg"));
+}
+
+QByteArray MachineFixture::machineIni() const {
+    return contents(iniPath());
 }
 
 QString MachineFixture::host(const QString& winPath) const {

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include "tests/support/framebodies.h"
+
 namespace {
 
 const int kMpeg1Kbps[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
@@ -108,8 +110,8 @@ Mp3Builder& Mp3Builder::rawId3v1(const QByteArray& block) {
     return *this;
 }
 
-Mp3Builder& Mp3Builder::id3v2Frame(const QByteArray& id, const QByteArray& body) {
-    id3v2Frames_.append({id, body});
+Mp3Builder& Mp3Builder::id3v2Frame(const QByteArray& id, const QByteArray& body, quint16 flags) {
+    id3v2Frames_.append({id, body, flags});
     return *this;
 }
 
@@ -119,20 +121,34 @@ Mp3Builder& Mp3Builder::id3v2Version(int major) {
 }
 
 Mp3Builder& Mp3Builder::id3v2Padding(int bytes) {
+    return id3v2Padding(QByteArray(bytes, '\0'));
+}
+
+Mp3Builder& Mp3Builder::id3v2Padding(const QByteArray& bytes) {
     id3v2Padding_ = bytes;
     return *this;
 }
 
+Mp3Builder& Mp3Builder::id3v2Flags(quint8 flags) {
+    id3v2Flags_ = flags;
+    return *this;
+}
+
+QByteArray Mp3Builder::unsynchronised(const QByteArray& bytes) {
+    QByteArray out;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        out += bytes.at(i);
+        const bool beforeSync =
+            i + 1 == bytes.size() || quint8(bytes.at(i + 1)) >= 0xe0 || bytes.at(i + 1) == 0;
+        if (quint8(bytes.at(i)) == 0xff && beforeSync) {
+            out += '\0';
+        }
+    }
+    return out;
+}
+
 QByteArray Mp3Builder::textFrameBody(const QString& text, bool utf16) {
-    if (!utf16) {
-        return '\0' + text.toLatin1();
-    }
-    QByteArray body("\x01\xff\xfe", 3);
-    for (QChar unit : text) {
-        body += char(unit.unicode() & 0xff);
-        body += char(unit.unicode() >> 8);
-    }
-    return body;
+    return FrameBodies::text(text, utf16 ? FrameBodies::Utf16 : FrameBodies::Latin1);
 }
 
 double Mp3Builder::seconds() const {
@@ -227,19 +243,52 @@ QByteArray Mp3Builder::audio() const {
     return header_ == Header::None ? out : headerFrame(int(out.size())) + out;
 }
 
+QByteArray Mp3Builder::id3v2FrameBytes(const QByteArray& id, QByteArray body, quint16 flags) const {
+    if (id3v2Major_ == 2) {
+        return id + bigEndian32(quint32(body.size())).sliced(1) + body;
+    }
+    if (id3v2Major_ >= 4) {
+        const quint32 length = quint32(body.size());
+        if ((flags & 0x0002) != 0 || (id3v2Flags_ & 0x80) != 0) {
+            body = unsynchronised(body);
+        }
+        if ((flags & 0x0001) != 0) {
+            body = syncSafe32(length) + body;
+        }
+        if ((flags & 0x0040) != 0) {
+            body = '\x01' + body;
+        }
+    }
+    const auto size = quint32(body.size());
+    return id + (id3v2Major_ >= 4 ? syncSafe32(size) : bigEndian32(size)) + char(flags >> 8) +
+           char(flags & 0xff) + body;
+}
+
+// No flags and no padding announced; ID3v2.3 counts its size bytes out, ID3v2.4 in.
+QByteArray Mp3Builder::extendedHeader() const {
+    if (id3v2Major_ >= 4) {
+        return syncSafe32(6) + QByteArray("\x01\0", 2);
+    }
+    return bigEndian32(6) + QByteArray(6, '\0');
+}
+
 QByteArray Mp3Builder::id3v2Tag() const {
-    if (id3v2Frames_.isEmpty() && id3v2Padding_ == 0) {
+    if (id3v2Frames_.isEmpty() && id3v2Padding_.isEmpty()) {
         return {};
     }
-    QByteArray body;
-    for (const auto& [id, frameBody] : id3v2Frames_) {
-        const auto size = quint32(frameBody.size());
-        body += id + (id3v2Major_ >= 4 ? syncSafe32(size) : bigEndian32(size)) +
-                QByteArray(2, '\0') + frameBody;
+    QByteArray body = (id3v2Flags_ & 0x40) != 0 ? extendedHeader() : QByteArray();
+    for (const Frame& frame : id3v2Frames_) {
+        body += id3v2FrameBytes(frame.id, frame.body, frame.flags);
     }
-    body.append(id3v2Padding_, '\0');
+    body += id3v2Padding_;
+    if (id3v2Major_ < 4 && (id3v2Flags_ & 0x80) != 0) {
+        body = unsynchronised(body);
+    }
     QByteArray header("ID3", 3);
     header += char(id3v2Major_);
-    header += QByteArray(2, '\0');  // revision, flags
-    return header + syncSafe32(quint32(body.size())) + body;
+    header += '\0';  // revision
+    header += char(id3v2Flags_);
+    header += syncSafe32(quint32(body.size()));
+    const bool footer = id3v2Major_ >= 4 && (id3v2Flags_ & 0x10) != 0;
+    return header + body + (footer ? "3DI" + header.sliced(3) : QByteArray());
 }

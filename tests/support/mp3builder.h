@@ -33,11 +33,21 @@ public:
                       int genre);
     Mp3Builder& rawId3v1(const QByteArray& block);
 
-    Mp3Builder& id3v2Frame(const QByteArray& id, const QByteArray& body);
+    // A frame of the tag: identifiers of three letters in ID3v2.2, flags from ID3v2.3 on. In
+    // ID3v2.4 the flags 0x0002 (unsynchronised) and 0x0001 (data length) are carried out on the
+    // body given, as are 0x0040 (grouping: a group byte 0x01 goes first).
+    Mp3Builder& id3v2Frame(const QByteArray& id, const QByteArray& body, quint16 flags = 0);
     Mp3Builder& id3v2Version(int major);
     Mp3Builder& id3v2Padding(int bytes);
+    // Padding of these bytes instead of zeros.
+    Mp3Builder& id3v2Padding(const QByteArray& bytes);
+    // The header's flags, carried out: 0x80 unsynchronises the whole tag (every frame in
+    // ID3v2.4), 0x40 puts an empty extended header first, 0x10 (ID3v2.4) adds the footer.
+    Mp3Builder& id3v2Flags(quint8 flags);
     // Encoding byte + Latin-1 text, or encoding byte + BOM + UTF-16LE text.
     static QByteArray textFrameBody(const QString& text, bool utf16 = false);
+    // A zero after every 0xFF, and after a last 0xFF.
+    static QByteArray unsynchronised(const QByteArray& bytes);
 
     // The play length of the audio frames written (a Xing or VBRI frame is not audio).
     double seconds() const;
@@ -54,6 +64,8 @@ private:
     QByteArray headerFrame(int audioBytes) const;
     QByteArray audio() const;
     QByteArray id3v2Tag() const;
+    QByteArray id3v2FrameBytes(const QByteArray& id, QByteArray body, quint16 flags) const;
+    QByteArray extendedHeader() const;
 
     int frames_ = 0;
     QList<int> kbpsCycle_{128};
@@ -64,7 +76,13 @@ private:
     Mode mode_ = JointStereo;
     bool crc_ = false;
     QByteArray trailer_;
-    QList<QPair<QByteArray, QByteArray>> id3v2Frames_;
+    struct Frame {
+        QByteArray id;
+        QByteArray body;
+        quint16 flags = 0;
+    };
+    QList<Frame> id3v2Frames_;
     int id3v2Major_ = 3;
-    int id3v2Padding_ = 0;
+    QByteArray id3v2Padding_;
+    quint8 id3v2Flags_ = 0;
 };

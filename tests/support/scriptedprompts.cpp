@@ -29,6 +29,7 @@ platform::Prompts::Button firstButton(platform::Prompts::Buttons buttons) {
             return platform::Prompts::Button::Ok;
         case B::YesNo:
         case B::YesNoCancel:
+        case B::YesYesToAllNoCancel:
             return platform::Prompts::Button::Yes;
         case B::RetryCancel:
             return platform::Prompts::Button::Retry;
@@ -45,6 +46,10 @@ std::optional<QStringList> asList(const std::optional<QString>& path) {
 
 void ScriptedPrompts::answerFile(const std::optional<QString>& winPath) {
     file_.append(Pick{asList(winPath), false});
+}
+
+void ScriptedPrompts::answerSaveFile(const std::optional<QString>& winPath) {
+    saveFile_.append(Pick{asList(winPath), false});
 }
 
 void ScriptedPrompts::answerFolder(const std::optional<QString>& winFolder) {
@@ -64,36 +69,46 @@ std::optional<QStringList> ScriptedPrompts::show(Dialog::Kind kind, const QStrin
         return std::nullopt;
     }
     const Pick pick = queue.takeFirst();
-    if (!pick.paths || !pick.host) {
-        return pick.paths;
+    const std::optional<QStringList> picked =
+        pick.paths && pick.host ? platform::windowsChoice(*pick.paths) : pick.paths;
+    return picked && !picked->isEmpty() ? picked : std::nullopt;
+}
+
+std::optional<QStringList> ScriptedPrompts::showFileDialog(Dialog::Kind kind, const QString& title,
+                                                           const QString& filter,
+                                                           QList<Pick>& queue) {
+    const std::optional<QStringList> picked = show(kind, title, filter, queue);
+    if (picked) {
+        platform::dialogFolders().rememberFile(picked->first());
     }
-    return platform::windowsChoice(*pick.paths);
+    return picked;
 }
 
 QStringList ScriptedPrompts::openFiles(const QString& title, const QString& filter) {
-    const std::optional<QStringList> picked = show(Dialog::Kind::OpenFiles, title, filter, files_);
-    if (!picked || picked->isEmpty()) {
-        return {};
-    }
-    platform::dialogFolders().rememberFile(picked->first());
-    return *picked;
+    return showFileDialog(Dialog::Kind::OpenFiles, title, filter, files_).value_or(QStringList());
 }
 
 std::optional<QString> ScriptedPrompts::openFile(const QString& title, const QString& filter) {
-    const std::optional<QStringList> picked = show(Dialog::Kind::OpenFile, title, filter, file_);
-    if (!picked || picked->isEmpty()) {
-        return std::nullopt;
-    }
-    platform::dialogFolders().rememberFile(picked->first());
-    return picked->first();
+    const auto picked = showFileDialog(Dialog::Kind::OpenFile, title, filter, file_);
+    return picked ? std::optional(picked->first()) : std::nullopt;
+}
+
+std::optional<QString> ScriptedPrompts::saveFile(const QString& title, const QString& filter) {
+    const auto picked = showFileDialog(Dialog::Kind::SaveFile, title, filter, saveFile_);
+    return picked ? std::optional(picked->first()) : std::nullopt;
 }
 
 std::optional<QString> ScriptedPrompts::pickFolder(const QString& title) {
     const std::optional<QStringList> picked =
         show(Dialog::Kind::PickFolder, title, QString(), folders_);
-    if (!picked || picked->isEmpty()) {
+    if (!picked) {
         return std::nullopt;
     }
     platform::dialogFolders().rememberFolder(picked->first());
     return picked->first();
+}
+
+std::unique_ptr<platform::OperationProgress> ScriptedPrompts::progress(const QString& title) {
+    progress_.titles.append(title);
+    return std::make_unique<ScriptedProgress>(progress_);
 }

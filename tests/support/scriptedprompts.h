@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/prompts.h"
+#include "tests/support/scriptedprogress.h"
 
 // Prompts answered from a queue; every question asked is recorded. Installed for its lifetime;
 // the dialogs' folder used last starts forgotten, as in a fresh run.
@@ -20,7 +21,7 @@ public:
 
     // A file dialog or folder picker that was shown.
     struct Dialog {
-        enum class Kind { OpenFiles, OpenFile, PickFolder };
+        enum class Kind { OpenFiles, OpenFile, SaveFile, PickFolder };
         Kind kind;
         QString title;
         QString filter;       // of the file dialog
@@ -40,6 +41,9 @@ public:
     // The file the next one-file dialog picks (nothing: cancel); with none queued the user
     // cancels.
     void answerFile(const std::optional<QString>& winPath);
+    // The file the next save-file dialog picks (nothing: cancel); with none queued the user
+    // cancels.
+    void answerSaveFile(const std::optional<QString>& winPath);
     // The folder the next picker picks (nothing: cancel); with none queued the user cancels.
     void answerFolder(const std::optional<QString>& winFolder);
     // Host paths that the next file dialog or picker picks, turned into drive-letter paths as
@@ -49,11 +53,15 @@ public:
         folders_.append(Pick{QStringList{hostFolder}, true});
     }
     const QList<Dialog>& dialogs() const { return dialogs_; }
+    // What the progress windows do and saw.
+    ProgressScript& progressScript() { return progress_; }
 
     Button message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
     QStringList openFiles(const QString& title, const QString& filter) override;
     std::optional<QString> openFile(const QString& title, const QString& filter) override;
+    std::optional<QString> saveFile(const QString& title, const QString& filter) override;
     std::optional<QString> pickFolder(const QString& title) override;
+    std::unique_ptr<platform::OperationProgress> progress(const QString& title) override;
 
 private:
     // A queued pick; no paths is a cancel.
@@ -61,14 +69,19 @@ private:
         std::optional<QStringList> paths;
         bool host = false;
     };
-    // Records the dialog and takes its answer from the queue.
+    // Records the dialog and takes its answer from the queue (nothing: cancelled).
     std::optional<QStringList> show(Dialog::Kind kind, const QString& title, const QString& filter,
                                     QList<Pick>& queue);
+    // The same for a file dialog, whose pick's folder is the folder used last.
+    std::optional<QStringList> showFileDialog(Dialog::Kind kind, const QString& title,
+                                              const QString& filter, QList<Pick>& queue);
 
     QList<Button> answers_;
     QList<Asked> asked_;
     QList<Pick> files_;
     QList<Pick> file_;
+    QList<Pick> saveFile_;
     QList<Pick> folders_;
     QList<Dialog> dialogs_;
+    ProgressScript progress_;
 };

@@ -28,25 +28,6 @@ constexpr Place placeOf(Id3v1Tag::Text text) {
     return {0, 0};
 }
 
-// The longest run of whole characters of the text whose bytes fit the width.
-QByteArray fitted(const QString& value, int width, const platform::AnsiCodec& codec) {
-    const QByteArray whole = codec.encode(value);
-    if (whole.size() <= width) {
-        return whole;
-    }
-    QByteArray bytes;
-    for (qsizetype i = 0; i < value.size();) {
-        const qsizetype length = value[i].isHighSurrogate() && i + 1 < value.size() ? 2 : 1;
-        const QByteArray character = codec.encode(QStringView(value).sliced(i, length));
-        if (bytes.size() + character.size() > width) {
-            break;
-        }
-        bytes += character;
-        i += length;
-    }
-    return bytes;
-}
-
 }  // namespace
 
 Id3v1Tag::Id3v1Tag() : bytes_(Marker + QByteArray(Size - Marker.size(), ' ')) {
@@ -88,7 +69,7 @@ QString Id3v1Tag::text(Text text, const platform::AnsiCodec& codec) const {
 
 void Id3v1Tag::setText(Text text, const QString& value, const platform::AnsiCodec& codec) {
     const Place place = placeOf(text);
-    const QByteArray bytes = fitted(value, place.width, codec);
+    const QByteArray bytes = codec.encodeFitting(value, place.width);
     bytes_.replace(place.offset, place.width, bytes + QByteArray(place.width - bytes.size(), ' '));
 }
 

@@ -15,6 +15,9 @@
 #include "tunewright/library/controls/laidoutplaces.h"
 #include "tunewright/library/controls/twips.h"
 #include "tunewright/library/controls/windowpictures.h"
+#include "tunewright/library/find/findcommands.h"
+#include "tunewright/library/playlistedit/playlisteditcommands.h"
+#include "tunewright/library/playlists/playlistcommands.h"
 #include "tunewright/mainwindow/dlgtitle.h"
 #include "tunewright/tageditor/tageditorcommands.h"
 
@@ -110,6 +113,11 @@ frmMain::frmMain() : client_(new QWidget(this)), places_(new LaidOutPlaces(this)
     connectPopups();
     connectSorting();
     tagEditor_ = std::make_unique<TagEditorCommands>(parts(), Frame2, Frame3, Combo1);
+    playlists_ = std::make_unique<PlaylistCommands>(parts());
+    find_ = std::make_unique<FindCommands>(parts(), Frame4, [this] { AddMp3Folder(); });
+    playListEdit_ = std::make_unique<PlayListEditCommands>(
+        parts(), PlayListEditCommands::EditorCommands{[this] { tagEditor_->fileinfo_Click(); },
+                                                      [this] { tagEditor_->UpdateTagFromForm(); }});
     // The dialogs open on the current song's drive while nothing else was used.
     platform::dialogFolders().setSongSource([this] { return StatusBar1->text(1); });
     // Only the menus take the desktop's face.
@@ -152,9 +160,11 @@ WindowParts frmMain::parts() {
             LstV,
             lvFindFile,
             ListView2,
+            tvMp3List,
             StatusBar1,
             [this](const QString& name) { return menuEntry(name); },
-            [this](int row) { return LstVPath(row); }};
+            [this](int row) { return LstVPath(row); },
+            [this]() -> frmPBar& { return progressWindow(); }};
 }
 
 void frmMain::buildCoolBar() {

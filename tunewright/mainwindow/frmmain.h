@@ -19,8 +19,11 @@
 #include "tunewright/mainwindow/popupswitches.h"
 
 class dlgTitle;
+class FindCommands;
 class frmPBar;
 class LaidOutPlaces;
+class PlaylistCommands;
+class PlayListEditCommands;
 class TagEditorCommands;
 
 // The music manager's main window: the cool bar with its two toolbars, the three tabs and the
@@ -58,6 +61,9 @@ public:
 
     // The tag editor of the "ID3 Editor" tab and its commands.
     TagEditorCommands& tagEditor() const { return *tagEditor_; }
+    // The find of the "Mp3 Finder" tab, and the commands that edit the play list.
+    FindCommands& find() const { return *find_; }
+    PlayListEditCommands& playListEdit() const { return *playListEdit_; }
 
     // The menu entry of that name (its objectName).
     QAction* menuEntry(const QString& name) const;
@@ -147,6 +153,9 @@ private:
     // The controls that the command groups work on.
     WindowParts parts();
     std::unique_ptr<TagEditorCommands> tagEditor_;
+    std::unique_ptr<PlaylistCommands> playlists_;
+    std::unique_ptr<FindCommands> find_;
+    std::unique_ptr<PlayListEditCommands> playListEdit_;
     std::unique_ptr<dlgDFiles> dFiles_;
 
     QWidget* client_;

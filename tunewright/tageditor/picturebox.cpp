@@ -8,7 +8,13 @@ PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
 
 void PictureBox::setPicture(const platform::Picture& picture) {
     picture_ = picture;
+    changed_ = false;
     showPicture();
+}
+
+void PictureBox::changePicture(const platform::Picture& picture) {
+    setPicture(picture);
+    changed_ = true;
 }
 
 void PictureBox::resizeEvent(QResizeEvent* e) {

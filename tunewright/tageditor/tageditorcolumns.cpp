@@ -99,6 +99,8 @@ TagEditorColumns::TagEditorColumns(QGroupBox* v1Frame, QGroupBox* v2Frame, QComb
             lineBox(frame, "Text6", column, TwipsRect(2520, YearTop, 615, RowHeight));
         Text5.at(column) = place(new QPlainTextEdit(frame), QStringLiteral("Text5(%1)").arg(column),
                                  TwipsRect(BoxLeft, CommentTop, BoxWidth, CommentHeight));
+        // Tab goes on to the next box, as in every other box of the column.
+        Text5.at(column)->setTabChangesFocus(true);
     }
     Text1.at(V1)->setFont(font("MS Serif", 9.75));
     Combo1->setFont(font("MS Sans Serif", 8.25));

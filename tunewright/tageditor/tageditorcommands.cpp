@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QToolBar>
 
 #include "platform/prompts.h"
 #include "tunewright/library/controls/statuspanels.h"
@@ -64,11 +63,6 @@ TagEditorCommands::TagEditorCommands(const WindowParts& parts, QGroupBox* Frame2
     for (const auto& [entry, handler] : EditorCommands) {
         onTriggered(parts_.menuEntry(QLatin1String(entry)), context, this, handler);
     }
-    // The play-list toolbar runs the information window and the write-back too.
-    onTriggered(parts_.Toolbar2->findChild<QAction*>(QStringLiteral("Info")), context, this,
-                &TagEditorCommands::fileinfo_Click);
-    onTriggered(parts_.Toolbar2->findChild<QAction*>(QStringLiteral("Update")), context, this,
-                &TagEditorCommands::UpdateTagFromForm);
 }
 
 void TagEditorCommands::LstV_ItemClick(int row) {

@@ -16,7 +16,7 @@ class frminfo;
 class TagEditorCommands {
 public:
     // Builds the two columns in the given frames around the genre box and connects the
-    // commands to the window's rows, menu entries and play-list toolbar.
+    // commands to the window's rows and menu entries.
     TagEditorCommands(const WindowParts& parts, QGroupBox* Frame2, QGroupBox* Frame3,
                       QComboBox* Combo1);
     TagEditorCommands(const TagEditorCommands&) = delete;
@@ -35,6 +35,8 @@ public:
     void mnuDPicture_Click();
     void cmdShowFrame_Click();
     void fileinfo_Click();
+    // Writes the columns back into the current song (status panel 1).
+    void UpdateTagFromForm();
     // Empties both columns, the picture and the tag pictures once there is no current song.
     void emptyTagEditor();
     // The frame viewer and the information window, each made on first use and kept.
@@ -45,7 +47,6 @@ private:
     static constexpr int CurrentFilePanel = 1;  // the current song's path
     void connectCommands();
     void ShowTagStatus(const QString& path);
-    void UpdateTagFromForm();
     void RemoveTags(qint32 tagType);
 
     WindowParts parts_;

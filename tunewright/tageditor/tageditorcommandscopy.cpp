@@ -29,10 +29,10 @@ void TagEditorCommands::mnuiPicture_Click() {
     // A file that is no picture leaves the box as it was.
     const platform::Picture picture = platform::Picture::fromFile(*host);
     if (!picture.isNull()) {
-        editor_->Image1->setPicture(picture);
+        editor_->Image1->changePicture(picture);
     }
 }
 
 void TagEditorCommands::mnuDPicture_Click() {
-    editor_->Image1->setPicture({});
+    editor_->Image1->changePicture({});
 }

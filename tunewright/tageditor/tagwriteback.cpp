@@ -52,17 +52,10 @@ void applyYear(clsID3MP3& tag, const NumberEdit& year) {
     }
 }
 
-void applyTrack(clsID3MP3& tag, const NumberEdit& track) {
-    if (!track.changed) {
-        return;
-    }
-    if (track.numbers.isEmpty()) {
-        tag.SetFrameValue(FrameKind::TRCK, QString());
-        return;
-    }
-    tag.setTrack(track.numbers.first());
-    if (track.numbers.size() > 1) {
-        tag.setTotalTracks(track.numbers.last());
+// The track as typed: "2" stays "2", where the track property would add a count of 0.
+void applyTrack(clsID3MP3& tag, const QString& box, const NumberEdit& track) {
+    if (track.changed) {
+        tag.SetFrameValue(FrameKind::TRCK, box);
     }
 }
 
@@ -73,8 +66,8 @@ QString writeId3v2(const TagEditorColumns& columns, clsID3MP3& tag) {
     if (!year) {
         return QStringLiteral("ID3v2 Tag not written: the year is no whole number");
     }
-    const std::optional<NumberEdit> track =
-        numberEdit(columns.Text6.at(Column::V2)->text(), stored(FrameKind::TRCK), 2);
+    const QString trackBox = columns.Text6.at(Column::V2)->text();
+    const std::optional<NumberEdit> track = numberEdit(trackBox, stored(FrameKind::TRCK), 2);
     if (!track) {
         return QStringLiteral("ID3v2 Tag not written: the track is no whole number");
     }
@@ -83,15 +76,17 @@ QString writeId3v2(const TagEditorColumns& columns, clsID3MP3& tag) {
     tag.setAlbum(columns.Text3.at(Column::V2)->text());
     tag.setComments(columns.Text5.at(Column::V2)->toPlainText());
     tag.setGenre(columns.Text7->text());
-    tag.setPicture(columns.Image1->picture());
+    if (columns.Image1->changed()) {
+        tag.setPicture(columns.Image1->picture());
+    }
     applyYear(tag, *year);
-    applyTrack(tag, *track);
+    applyTrack(tag, trackBox, *track);
     if (tag.Update()) {
         return {};
     }
-    return tag.TagReadWhole()
+    return tag.NotWrittenReason().isEmpty()
                ? QStringLiteral("ID3v2 Tag not written")
-               : QStringLiteral("ID3v2 Tag left unchanged: it could not be read whole");
+               : QStringLiteral("ID3v2 Tag left unchanged: ") + tag.NotWrittenReason();
 }
 
 QString writeId3v1(const TagEditorColumns& columns, const QString& winPath) {

@@ -1,7 +1,8 @@
 #include "tunewright/tags/clsid3mp3.h"
 
-#include <QHash>
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include "tunewright/tags/ts.h"
 
@@ -14,6 +15,11 @@ bool isEmptyValue(const QVariant& value) {
 
 bool hasKey(const clsID3Frame& record, qint32 kind, const QString& descriptor) {
     return record.eType == kind && record.sDescription == descriptor;
+}
+
+bool hasKey(const clsID3Frame& record, qint32 kind, const QString& descriptor,
+            const QString& language) {
+    return hasKey(record, kind, descriptor) && record.vLanguage == language;
 }
 
 }  // namespace
@@ -40,12 +46,18 @@ void clsID3MP3::SetFrameValue(qint32 eFrameID, const QVariant& vValue, const QSt
     setValue(eFrameID, vValue, Descriptor, Revive::Yes);
 }
 
+// Frames of one kind and descriptor in two languages are two records: a value addresses the
+// language of the first.
 void clsID3MP3::setValue(qint32 kind, const QVariant& value, const QString& descriptor,
                          Revive revive) {
+    const auto first =
+        std::find_if(colFrames_.cbegin(), colFrames_.cend(),
+                     [&](const clsID3Frame& r) { return hasKey(r, kind, descriptor); });
+    const QString language = first == colFrames_.cend() ? QString() : first->vLanguage;
     const bool empty = isEmptyValue(value);
     bool found = false;
     for (clsID3Frame& record : colFrames_) {
-        if (!hasKey(record, kind, descriptor)) {
+        if (!hasKey(record, kind, descriptor, language)) {
             continue;
         }
         found = true;
@@ -84,18 +96,19 @@ bool clsID3MP3::bChanged() const {
                        [](const clsID3Frame& record) { return record.bChanged; });
 }
 
-// Of the records that share a key, the last keeps the longest value (the earliest of equally
-// long ones) and the others are duplicates the save removes. Frames the library does not know
-// all share kind 0 without being alike, so they stay as they are.
+// Of the records that share a key (kind, descriptor and language), the last keeps the longest
+// value (the earliest of equally long ones) and the others are duplicates the save removes.
+// Frames the library does not know all share kind 0 without being alike, so they stay as they
+// are.
 void clsID3MP3::mergeDuplicates() {
-    QHash<QPair<qint32, QString>, QList<qsizetype>> groups;
+    std::map<std::tuple<qint32, QString, QString>, QList<qsizetype>> groups;
     for (qsizetype i = 0; i < colFrames_.size(); ++i) {
         const clsID3Frame& record = colFrames_.at(i);
         if (record.eType != FrameKind::None) {
-            groups[{record.eType, record.sDescription}].append(i);
+            groups[{record.eType, record.sDescription, record.vLanguage}].append(i);
         }
     }
-    for (const QList<qsizetype>& group : std::as_const(groups)) {
+    for (const auto& [key, group] : groups) {
         if (group.size() < 2) {
             continue;
         }

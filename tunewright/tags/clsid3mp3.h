@@ -30,14 +30,17 @@ public:
     void SetFrameValue(qint32 eFrameID, const QVariant& vValue, const QString& Descriptor = {});
     void Reset() { LoadFrames(); }
     void StripQuotes();
-    // Writes the store to the file; true only when the library wrote the tag. The store is
-    // then reloaded from the file.
+    // Writes the store to the file as an ID3v2.3 tag; true once the file holds it, or holds no
+    // tag when no frame is left. The store is then reloaded from the file. A tag the save
+    // could not write back whole is left byte for byte.
     bool Update() { return SaveFrames(); }
+    // Why the last save left the file's tag as it was, when the tag itself was the reason
+    // ("it could not be read whole"); empty after a save that wrote, or one the file refused.
+    const QString& NotWrittenReason() const { return refusal_; }
+    // ID3v2 answers for a tag header at the front of the file, whatever its frames.
     bool HasTagType(qint32 eTagTypes);
-    // Whether the file's ID3v2 tag, where it has one, can be read whole: a save writes back no
-    // tag it could not read whole, so the file keeps such a tag as it is.
-    bool TagReadWhole();
-    // Removes each tag type whose bit is set (ID3_TagType bits), then reloads the store.
+    // Removes each tag type whose bit is set (ID3_TagType bits), then reloads the store. An
+    // ID3v2 tag goes by its length; the bytes after it stay as they were.
     void StripTags(qint32 eTagTypes);
     void ClearValues() { colFrames_.clear(); }
     bool SaveFrames();
@@ -117,9 +120,10 @@ private:
     void AddFramePicture(qint32 eFrameID, const platform::Picture& vPic, const QString& Descriptor);
     // A new record at the end of the store, marked new and changed, for the caller to fill.
     clsID3Frame& AddNewRecord(qint32 eFrameID, const QString& Descriptor);
-    // The library tag of the current file linked with the given tag types; nothing without a
-    // file name. Releasing it closes it.
+    // The library tag of the current file linked with the given tag types, ID3v2 left out;
+    // nothing without a file name or types. Releasing it closes it.
     std::unique_ptr<ID3_Tag> OpenTag(flags_t tagTypes);
+    bool writeTag();
     bool writeFrames(ID3_Tag& tag);
     bool writeValue(ID3_Frame& frame, const clsID3Frame& record) const;
     void SetFrameField(ID3_Frame& frame, ID3_FieldID field, const QVariant& value) const;
@@ -131,4 +135,5 @@ private:
     QString filename_;
     qint32 frameCount_ = 0;
     qint32 tagSize_ = 0;
+    QString refusal_;
 };

@@ -50,3 +50,17 @@ std::optional<ID3_FrameID> LibraryFrameID(qint32 kind) {
     const auto found = frames.constFind(kind);
     return found == frames.constEnd() ? std::nullopt : std::optional(*found);
 }
+
+ID3_FieldID ValueField(qint32 kind) {
+    switch (kind) {
+        case FrameKind::PCNT:
+            return ID3FN_COUNTER;
+        case FrameKind::UFID:
+            return ID3FN_DATA;
+        case FrameKind::WOAR:
+        case FrameKind::WXXX:
+            return ID3FN_URL;
+        default:
+            return ID3FN_TEXT;
+    }
+}

@@ -10,3 +10,6 @@
 qint32 TableKind(ID3_FrameID id);
 // Nothing for kind 0 and for numbers outside the table.
 std::optional<ID3_FrameID> LibraryFrameID(qint32 kind);
+
+// The field that holds the value of a frame of that kind.
+ID3_FieldID ValueField(qint32 kind);

@@ -88,19 +88,13 @@ TEST_F(SaveTest, FieldDoesNotExistIsShownOnceAndTheFrameAddedWithoutIt) {
     EXPECT_EQ(Id3v2Reader::text(onDisk(path).bodies("TIT2").first()), "Title");
 }
 
-// Tags the library could not read whole are never written back: their frames would be lost.
-TEST_F(SaveTest, ATagTheLibraryCannotReadWholeIsLeftByteForByte) {
+// Frames kept from the library are never written back: they would be lost.
+TEST_F(SaveTest, ATagWithFramesTheLibraryMustNotReadIsLeftByteForByte) {
     const struct {
         const char* name;
         QByteArray file;
     } cases[] = {
-        {"version 2.4",
-         song().id3v2Version(4).id3v2Frame("TIT2", Mp3Builder::textFrameBody("Four")).bytes()},
         {"compressed frame", flaggedTitle(char(0x80))},
-        {"garbage after the frames", song()
-                                         .id3v2Frame("TIT2", Mp3Builder::textFrameBody("t"))
-                                         .id3v2Frame("\x01\x02\x03\x04", "z")
-                                         .bytes()},
         {"encrypted frame", flaggedTitle(0x40)},
     };
     for (const auto& c : cases) {

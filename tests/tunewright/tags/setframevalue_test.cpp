@@ -134,3 +134,29 @@ TEST_F(UniqueKeyTest, DataStoredOtherwiseReadsAsItIsLessTrailingBlanks) {
         EXPECT_EQ(tag.UniqueKey(), QString::fromLatin1(c.key)) << c.data.constData();
     }
 }
+
+// Comments in two languages are two records: a value goes to the language of the first.
+TEST_F(TagFileTest, ACommentInAnotherLanguageIsNeitherMergedNorChanged) {
+    const QString path =
+        write(song()
+                  .id3v2Frame("COMM", QByteArray("\0engEnglish", 11).insert(4, '\0'))
+                  .id3v2Frame("COMM", QByteArray("\0deuDeutsch", 11).insert(4, '\0')));
+    clsID3MP3 tag;
+    tag.setFilename(path);
+    for (const clsID3Frame& record : tag.colFrames()) {
+        EXPECT_FALSE(record.bDupe);
+    }
+    EXPECT_EQ(tag.Comments(), "English");
+    tag.setComments(QStringLiteral("Changed"));
+    ASSERT_TRUE(tag.Update());
+    QStringList texts;
+    for (const QByteArray& body : onDisk(path).bodies("COMM")) {
+        const Id3v2Reader::Described c = Id3v2Reader::described(body, true);
+        texts.append(QString::fromLatin1(c.language) + u'=' + c.text);
+    }
+    EXPECT_EQ(texts, (QStringList{"eng=Changed", "deu=Deutsch"}));
+    tag.setComments({});
+    ASSERT_TRUE(tag.Update());
+    EXPECT_EQ(onDisk(path).bodies("COMM").size(), 1);
+    EXPECT_EQ(tag.Comments(), "Deutsch");
+}

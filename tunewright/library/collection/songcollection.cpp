@@ -5,9 +5,8 @@
 
 #include "platform/drivemap.h"
 #include "platform/winfiles.h"
-#include "tunewright/id3v1/genrelist.h"
-#include "tunewright/id3v1/id3v1fields.h"
 #include "tunewright/library/songs/songs.h"
+#include "tunewright/library/songs/songtags.h"
 
 namespace {
 
@@ -25,11 +24,7 @@ std::optional<SongRecord> folderSong(const QString& folder, const QString& fileN
     SongRecord song;
     song.Folder = folder;
     song.FileName = fileName;
-    if (const std::optional<Id3v1Fields> block = ReadId3v1Fields(song.fullPath())) {
-        song.Title = block->Title;
-        song.Artist = block->Artist;
-        song.Album = block->Album;
-        song.Genre = V1GenreName(block->Genre).value_or(QString());
+    if (TakeId3v1Fields(song)) {
         ++SongCount;
     }
     return song;

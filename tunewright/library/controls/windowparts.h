@@ -8,8 +8,10 @@ class QAction;
 
 class QTabWidget;
 class QToolBar;
+class QTreeWidget;
 class SongListView;
 class StatusPanels;
+class frmPBar;
 
 // The main window's tabs, by position.
 enum MainTab { TabEditor = 0, TabFinder = 1, TabPlayList = 2 };
@@ -24,9 +26,12 @@ struct WindowParts {
     SongListView* LstV = nullptr;
     SongListView* lvFindFile = nullptr;
     SongListView* ListView2 = nullptr;
+    QTreeWidget* tvMp3List = nullptr;
     StatusPanels* StatusBar1 = nullptr;
     // The menu entry of that name (its objectName).
     std::function<QAction*(const QString& name)> menuEntry;
     // The path of row i of LstV: the listed folder and the row's "File Name".
     std::function<QString(int row)> LstVPath;
+    // The progress window of long work, made on first use and kept.
+    std::function<frmPBar&()> progressWindow;
 };

@@ -1,7 +1,9 @@
 #include "tunewright/library/songs/listrowmodel.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -29,10 +31,10 @@ int ListRowModel::addRow(const QString& key, const QString& text, const SubItemC
     if (!key.isEmpty() && keys_.contains(key)) {
         return -1;
     }
-    Row added{key, {}};
+    Row added{key, {}, {}};
     added.cells.at(0).text = text;
     std::copy(subItems.begin(), subItems.end(), added.cells.begin() + 1);
-    const int row = sorting_ ? placeFor(added, -1) : count();
+    const int row = placing() ? placeFor(added, -1) : count();
     beginInsertRows({}, row, row);
     rows_.insert(row, added);
     reindex(row, count() - 1);
@@ -47,6 +49,30 @@ void ListRowModel::removeRowAt(int row) {
     reindex(row, count() - 1);
     ++generation_;
     endRemoveRows();
+}
+
+void ListRowModel::removeRowsAt(QList<int> positions) {
+    std::sort(positions.begin(), positions.end(), std::greater<>());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    if (positions.isEmpty()) {
+        return;
+    }
+    // From the bottom up, a run of neighbouring rows at a time; the keys are counted once.
+    for (qsizetype i = 0; i < positions.size();) {
+        const int last = positions.at(i);
+        int first = last;
+        while (++i < positions.size() && positions.at(i) == first - 1) {
+            first = positions.at(i);
+        }
+        beginRemoveRows({}, first, last);
+        for (int row = first; row <= last; ++row) {
+            keys_.remove(rows_.at(row).key);
+        }
+        rows_.remove(first, last - first + 1);
+        endRemoveRows();
+    }
+    reindex(positions.last(), count() - 1);
+    ++generation_;
 }
 
 void ListRowModel::clear() {
@@ -65,6 +91,31 @@ void ListRowModel::reindex(int first, int last) {
     }
 }
 
+bool ListRowModel::setKey(int row, const QString& key) {
+    Row& changed = rows_[row];
+    if (key == changed.key) {
+        return true;
+    }
+    if (!key.isEmpty() && keys_.contains(key)) {
+        return false;
+    }
+    keys_.remove(changed.key);
+    changed.key = key;
+    reindex(row, row);
+    return true;
+}
+
+void ListRowModel::exchangeKeys(int a, int b) {
+    std::swap(rows_[a].key, rows_[b].key);
+    reindex(a, a);
+    reindex(b, b);
+}
+
+void ListRowModel::setReadPath(int row, const QString& path) {
+    rows_[row].readPath = path;
+    emit dataChanged(index(row, 0), index(row, 0), {ReadPathRole});
+}
+
 void ListRowModel::setText(int row, const QString& text) {
     setCell(row, 0, {text, std::nullopt});
 }
@@ -76,7 +127,7 @@ void ListRowModel::setTexts(const QStringList& texts) {
     if (count() > 0) {
         emit dataChanged(index(0, 0), index(count() - 1, 0));
     }
-    if (sorting_ && sortColumn_ == 0) {
+    if (placing() && sortColumn_ == 0) {
         sortRows();
     }
 }
@@ -89,7 +140,7 @@ void ListRowModel::setSubItem(int row, int number, const QString& text,
 void ListRowModel::setCell(int row, int column, Cell cell) {
     rows_[row].cells.at(column) = std::move(cell);
     emit dataChanged(index(row, column), index(row, column));
-    if (sorting_ && column == sortColumn_) {
+    if (placing() && column == sortColumn_) {
         moveIntoPlace(row);
     }
 }
@@ -136,6 +187,13 @@ void ListRowModel::sortBy(int column) {
     sortColumn_ = column;
     sorting_ = true;
     sortRows();
+}
+
+void ListRowModel::settle() {
+    held_ = false;
+    if (sorting_) {
+        sortRows();
+    }
 }
 
 void ListRowModel::sortOnce(int column) {
@@ -221,7 +279,19 @@ QVariant ListRowModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DecorationRole && index.column() == 0) {
         return decoration_;
     }
+    if (role == ReadPathRole && index.column() == 0) {
+        return rows_.at(index.row()).readPath;
+    }
     return {};
+}
+
+bool ListRowModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != ReadPathRole || !index.isValid() || index.column() != 0 || index.row() >= count()) {
+        return false;
+    }
+    rows_[index.row()].readPath = value.toString();
+    emit dataChanged(index, index, {ReadPathRole});
+    return true;
 }
 
 QVariant ListRowModel::headerData(int section, Qt::Orientation orientation, int role) const {

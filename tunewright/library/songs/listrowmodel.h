@@ -18,6 +18,10 @@ class ListRowModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int SubItems = 7;
+    // The path a row's song was read with from a playlist line that names no drive
+    // ("2019\a.mp3"): its key cannot give it back. Column 0 holds it; a command that re-keys
+    // such a row carries it over, so the row is saved as it was read.
+    static constexpr int ReadPathRole = Qt::UserRole + 1;
 
     // A column's text; sizes and play times also carry the amount they show, which orders
     // them (a column sorted by its characters would put "12.5 MB" before "3.4 MB").
@@ -37,16 +41,26 @@ public:
     void clear();
 
     int count() const { return static_cast<int>(rows_.size()); }
+    // Removes the rows at the given positions, all in one go.
+    void removeRowsAt(QList<int> positions);
+
     int indexOfKey(const QString& key) const { return keys_.value(key, -1); }
     QString key(int row) const { return rows_.at(row).key; }
+    // Gives the row another key; false, and nothing changed, when another row holds it.
+    bool setKey(int row, const QString& key);
+    void exchangeKeys(int a, int b);
+    QString readPath(int row) const { return rows_.at(row).readPath; }
+    void setReadPath(int row, const QString& path);
     QString text(int row) const { return rows_.at(row).cells.at(0).text; }
     void setText(int row, const QString& text);
     // Every row's text at once, in row order; the rows are sorted again only afterwards.
     void setTexts(const QStringList& texts);
     // Sub-items are numbered 1 to 7, as the columns after the first.
     QString subItem(int row, int number) const { return rows_.at(row).cells.at(number).text; }
+    const Cell& subItemCell(int row, int number) const { return rows_.at(row).cells.at(number); }
     void setSubItem(int row, int number, const QString& text,
                     std::optional<double> amount = std::nullopt);
+    void setSubItemCell(int row, int number, const Cell& cell) { setCell(row, number, cell); }
 
     QStringList columnCaptions() const { return captions_; }
     // A column added at the end shows whatever its sub-item holds: nothing, since removing a
@@ -65,6 +79,10 @@ public:
     // Sorts the rows by the column now; rows added later go at the end.
     void sortOnce(int column);
     void stopSorting() { sorting_ = false; }
+    // From here on rows added or changed stay where they are put, until settle() lets a sorted
+    // list place them all at once: a command that rebuilds or exchanges rows sorts them once.
+    void holdPlacing() { held_ = true; }
+    void settle();
 
     // Grows each time rows go away (a removal or a clear), so a pass that lets window messages
     // run can tell that the rows it was walking are no longer the same.
@@ -73,15 +91,19 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    // Only the read path can be set this way.
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
     struct Row {
         QString key;
+        QString readPath;
         std::array<Cell, SubItems + 1> cells;
     };
     void reindex(int first, int last);
     void setCell(int row, int column, Cell cell);
+    bool placing() const { return sorting_ && !held_; }
     bool before(const Row& a, const Row& b) const;
     // The position a row takes among the others, the row at skip left out.
     int placeFor(const Row& row, int skip) const;
@@ -97,4 +119,5 @@ private:
     // Every sort command flips the order before it sorts: the first one sorts ascending.
     Qt::SortOrder sortOrder_ = Qt::DescendingOrder;
     bool sorting_ = false;
+    bool held_ = false;
 };

@@ -27,6 +27,10 @@ MinutesSeconds splitSeconds(double seconds) {
 }  // namespace
 
 QString SizeText(qint64 bytes, const QLocale& locale) {
+    return SizeNumberText(bytes, locale) + QLatin1String(" MB");
+}
+
+QString SizeNumberText(qint64 bytes, const QLocale& locale) {
     const double megabytes =
         roundHalfEven(static_cast<double>(bytes) / 1024.0 / 1024.0 * 100.0) / 100.0;
     QString text = locale.toString(megabytes, 'f', 2);
@@ -37,7 +41,7 @@ QString SizeText(qint64 bytes, const QLocale& locale) {
     if (text.endsWith(point)) {
         text.chop(point.size());
     }
-    return text + QLatin1String(" MB");
+    return text;
 }
 
 QString PlayTimeText(double seconds) {

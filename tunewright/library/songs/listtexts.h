@@ -8,6 +8,8 @@
 // A file size in megabytes, two decimals at most (a tie goes to the even digit), without
 // trailing zeros, in the locale's number format: "3.46 MB", "0.5 MB".
 QString SizeText(qint64 bytes, const QLocale& locale);
+// The same number alone: "3.46", "0.5".
+QString SizeNumberText(qint64 bytes, const QLocale& locale);
 // A play time: the length rounded to whole seconds, then "m : s " ("1 : 0 " for 59.7 s).
 QString PlayTimeText(double seconds);
 // The row count for status panel 4: "12 Files".

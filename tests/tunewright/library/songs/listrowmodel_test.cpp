@@ -78,3 +78,45 @@ TEST_F(SortedRowsTest, RemovingTheSortColumnEndsTheSortAndItsTexts) {
     EXPECT_EQ(names(), QStringList({"a", "b", "c"}));
     EXPECT_EQ(list.subItem(0, 2), "");
 }
+
+TEST_F(SortedRowsTest, RowsHeldBackStayWhereTheyArePutUntilTheListSettles) {
+    add("2", "b", 1);
+    add("1", "a", 1);
+    list.setSortOrder(Qt::AscendingOrder);
+    list.sortBy(0);
+    list.holdPlacing();
+    add("0", "c", 1);
+    list.setText(0, "9");
+    EXPECT_EQ(names(), QStringList({"a", "b", "c"}));
+    list.settle();
+    EXPECT_EQ(names(), QStringList({"c", "b", "a"}));
+    // Settled, the list places rows again as they come.
+    add("5", "d", 1);
+    EXPECT_EQ(names(), QStringList({"c", "b", "d", "a"}));
+}
+
+TEST_F(SortedRowsTest, RowsTakenOutTogetherLeaveEveryOtherKeyFindable) {
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g"}) {
+        add("1", name, 1);
+    }
+    list.removeRowsAt({5, 1, 2, 6, 1});
+    EXPECT_EQ(names(), QStringList({"a", "d", "e"}));
+    EXPECT_EQ(list.indexOfKey("kb"), -1);
+    EXPECT_EQ(list.indexOfKey("kg"), -1);
+}
+
+TEST_F(SortedRowsTest, KeysChangeOnlyToKeysNoOtherRowHolds) {
+    add("1", "a", 1);
+    add("2", "b", 1);
+    list.setReadPath(0, "C:\\Lists\\a.mp3");
+    EXPECT_FALSE(list.setKey(0, "kb"));
+    EXPECT_EQ(list.key(0), "ka");
+    EXPECT_TRUE(list.setKey(0, ""));
+    EXPECT_TRUE(list.setKey(1, ""));
+    EXPECT_TRUE(list.setKey(0, "new"));
+    EXPECT_EQ(list.indexOfKey("new"), 0);
+    list.exchangeKeys(0, 1);
+    EXPECT_EQ(list.key(1), "new");
+    EXPECT_EQ(list.indexOfKey("new"), 1);
+    EXPECT_EQ(list.index(0, 0).data(ListRowModel::ReadPathRole).toString(), "C:\\Lists\\a.mp3");
+}

@@ -128,28 +128,38 @@ TEST_F(UpdateTest, BoxesThatCannotBeWrittenAreReportedAndTheirTagLeftAsItWas) {
     }
 }
 
-TEST_F(EditorWindowTest, AnIdThreeVersionTwoTagThatCannotBeReadWholeIsLeftAndReported) {
-    // A frame marked compressed, and a tag of a version whose frames are not read.
+TEST_F(EditorWindowTest, AnIdThreeVersionTwoTagThatCannotBeWrittenBackWholeIsLeftAndReported) {
+    // A frame marked compressed, and an ID3v2.4 frame that ID3v2.3 has no place for.
     QByteArray compressed = bothTags().bytes();
     compressed[19] = char(0x80);
-    const QList<QPair<QString, QByteArray>> files = {
-        {"compressed.mp3", compressed},
-        {"v24.mp3",
-         audio().id3v2Version(4).id3v2Frame("TIT2", Mp3Builder::textFrameBody("Four")).bytes()}};
-    for (const auto& [name, file] : files) {
-        const QString path = QStringLiteral("C:\\Music\\") + name;
-        machine.writeFile(path, file);
-        clickInFolder(name);
+    const struct {
+        const char* name;
+        QByteArray file;
+        const char* lost;
+    } files[] = {{"compressed.mp3", compressed, "TIT2"},
+                 {"v24.mp3",
+                  audio()
+                      .id3v2Version(4)
+                      .id3v2Frame("TIT2", Mp3Builder::textFrameBody("Four"))
+                      .id3v2Frame("TSOP", Mp3Builder::textFrameBody("Band, The"))
+                      .bytes(),
+                  "TSOP"}};
+    for (const auto& f : files) {
+        const QString path = QStringLiteral("C:\\Music\\") + f.name;
+        machine.writeFile(path, f.file);
+        clickInFolder(f.name);
         editor().Check5->setChecked(true);
         editor().Text1.at(Column::V2)->setText("Lost?");
         editor().Check4->setChecked(false);
         run("mnuUpdate");
 
-        EXPECT_EQ(bytes(path).left(id3v2(path).tagSize()), file.left(Id3v2Reader(file).tagSize()))
-            << name.toStdString();
+        EXPECT_EQ(bytes(path).left(id3v2(path).tagSize()),
+                  f.file.left(Id3v2Reader(f.file).tagSize()))
+            << f.name;
         ASSERT_FALSE(prompts.asked().isEmpty());
-        EXPECT_EQ(prompts.asked().last().text,
-                  panel(1) + "\nID3v2 Tag left unchanged: it could not be read whole");
+        EXPECT_EQ(
+            prompts.asked().last().text,
+            panel(1) + "\nID3v2 Tag left unchanged: writing it would lose the frames " + f.lost);
     }
 }
 
@@ -231,13 +241,16 @@ TEST_F(UpdateTest, RemovingATagConfirmsOnceItIsGone) {
     EXPECT_EQ(editor().Text1.at(Column::V1)->text(), "Old One");
 }
 
-TEST_F(EditorWindowTest, ATagThatStaysIsNeverReportedRemoved) {
+// Removal needs the tag's length only, not its frames.
+TEST_F(EditorWindowTest, ATagWhoseFramesCannotBeReadIsRemovedAndReported) {
     QByteArray compressed = bothTags().bytes();
     compressed[19] = char(0x80);
     const QString path = QStringLiteral("C:\\Music\\compressed.mp3");
     machine.writeFile(path, compressed);
     clickInFolder("compressed.mp3");
+    EXPECT_EQ(panel(3), "ID3v2");
     run("mnuRemV2");
-    EXPECT_TRUE(id3v2(path).hasTag());
-    EXPECT_TRUE(prompts.asked().isEmpty());
+    EXPECT_EQ(bytes(path), Id3v2Reader(compressed).afterTag());
+    ASSERT_FALSE(prompts.asked().isEmpty());
+    EXPECT_EQ(prompts.asked().last().text, panel(1) + " Tag Removed");
 }

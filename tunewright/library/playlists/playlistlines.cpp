@@ -1,0 +1,25 @@
+#include "tunewright/library/playlists/playlistlines.h"
+
+QStringList SplitPlaylistLines(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n') {
+            continue;
+        }
+        lines.append(text.sliced(start, i - start));
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') {
+            ++i;
+        }
+        start = i + 1;
+    }
+    if (start < text.size()) {
+        lines.append(text.sliced(start));
+    }
+    return lines;
+}
+
+bool IsSongLine(const QString& line) {
+    return !line.contains(QLatin1String("#EXT"));
+}

@@ -1,0 +1,142 @@
+#include <id3/tag.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/winfiles.h"
+#include "tunewright/tags/clsid3mp3.h"
+#include "tunewright/tags/filefront.h"
+#include "tunewright/tags/libraryframeid.h"
+#include "tunewright/tags/librarytag.h"
+#include "tunewright/tags/scratchtag.h"
+#include "tunewright/tags/storedtag.h"
+#include "tunewright/tags/ts.h"
+
+namespace {
+
+// The tag the library wrote, checked by a walk of our own, in the old tag's place when it fits
+// there (so the audio need not move), else with room to grow by a little in place next time.
+std::optional<QByteArray> fitted(const QByteArray& written, qint64 oldLength, size_t frames) {
+    const StoredTag stored = StoredTag::fromBytes(written, written.size());
+    const LibraryTag check(stored);
+    if (stored.state() != StoredTag::State::Tag || stored.header().major() != 3 ||
+        !check.walkedWhole() || check.strayPadding() || !check.framesLost().isEmpty() ||
+        size_t(check.frameCount()) != frames) {
+        return std::nullopt;
+    }
+    QByteArray tag = check.bytes();
+    constexpr qint64 kPaddingStep = 1024;
+    const qint64 length =
+        tag.size() <= oldLength ? oldLength : (tag.size() / kPaddingStep + 1) * kPaddingStep;
+    tag.append(length - tag.size(), '\0');
+    return tag.replace(6, 4, Id3v2Header::syncSafeBytes(quint32(length - Id3v2Header::Size)));
+}
+
+}  // namespace
+
+bool clsID3MP3::SaveFrames() {
+    V1GenreTreat();
+    StripQuotes();
+    refusal_.clear();
+    const bool written = !filename_.isEmpty() && writeTag();
+    // Frames were removed and added: only a fresh load pairs records with frames again.
+    if (written) {
+        LoadFrames();
+    } else {
+        V1GenreStrip();
+    }
+    return written;
+}
+
+bool clsID3MP3::writeTag() {
+    const StoredTag stored = StoredTag::read(filename_);
+    const LibraryTag form(stored);
+    const QString unreadable = QStringLiteral("it could not be read whole");
+    if (!form.walkedWhole()) {
+        refusal_ = unreadable;
+        return false;
+    }
+    if (!form.framesLost().isEmpty()) {
+        refusal_ = QStringLiteral("writing it would lose the frames ") +
+                   form.framesLost().join(QStringLiteral(", "));
+        return false;
+    }
+    const std::unique_ptr<ScratchTag> scratch = ScratchTag::create(form.bytes());
+    if (!scratch) {
+        return false;
+    }
+    ID3_Tag& tag = scratch->tag();
+    if (int(tag.NumFrames()) != form.frameCount()) {
+        refusal_ = unreadable;
+        return false;
+    }
+    if (!writeFrames(tag)) {
+        return false;
+    }
+    // A tag left without frames is no tag: the file loses it, as the user asked.
+    std::optional<QByteArray> front = QByteArray();
+    if (tag.NumFrames() > 0) {
+        const std::optional<QByteArray> written = scratch->update();
+        front = written ? fitted(*written, stored.length(), tag.NumFrames()) : std::nullopt;
+    }
+    ts::ClearFileAttribute(filename_, platform::files::ReadOnly);
+    return front && ReplaceFileFront(filename_, stored.length(), *front);
+}
+
+// Records pair with the file's frames by position, so nothing is written unless the file
+// still holds the frames of the last load.
+bool clsID3MP3::writeFrames(ID3_Tag& tag) {
+    const qsizetype loaded = std::count_if(colFrames_.cbegin(), colFrames_.cend(),
+                                           [](const clsID3Frame& record) { return !record.bNew; });
+    if (qsizetype(tag.NumFrames()) != loaded) {
+        return false;
+    }
+    std::vector<ID3_Frame*> paired;
+    const std::unique_ptr<ID3_Tag::Iterator> frames(tag.CreateIterator());
+    for (qsizetype i = 0; i < loaded; ++i) {
+        ID3_Frame* frame = frames->GetNext();
+        if (!frame || TableKind(frame->GetID()) != colFrames_.at(i).eType) {
+            return false;
+        }
+        paired.push_back(frame);
+    }
+    std::vector<ID3_Frame*> removed;
+    for (qsizetype i = 0; i < loaded; ++i) {
+        const clsID3Frame& record = colFrames_.at(i);
+        if (record.bDeleted || record.bDupe) {
+            removed.push_back(paired[size_t(i)]);
+        } else if (record.bChanged && !writeValue(*paired[size_t(i)], record)) {
+            return false;
+        }
+    }
+    for (ID3_Frame* frame : removed) {
+        delete tag.RemoveFrame(frame);
+    }
+    for (const clsID3Frame& record : std::as_const(colFrames_)) {
+        // A frame the user emptied again before it ever reached the file stays out of it.
+        const std::optional<ID3_FrameID> id = LibraryFrameID(record.eType);
+        if (!record.bNew || record.bDeleted || !id) {
+            continue;
+        }
+        auto frame = std::make_unique<ID3_Frame>(*id);
+        if (!record.sDescription.isEmpty()) {
+            SetFrameField(*frame, ID3FN_DESCRIPTION, record.sDescription);
+        }
+        if (!record.vLanguage.isEmpty()) {
+            SetFrameField(*frame, ID3FN_LANGUAGE, record.vLanguage);
+        }
+        if (!writeValue(*frame, record)) {
+            return false;
+        }
+        tag.AttachFrame(frame.release());
+    }
+    return true;
+}
+
+bool clsID3MP3::writeValue(ID3_Frame& frame, const clsID3Frame& record) const {
+    if (record.eType == FrameKind::APIC) {
+        return PictureToFrame(frame, record.Picture);
+    }
+    SetFrameField(frame, ValueField(record.eType), record.vValue);
+    return true;
+}

@@ -1,0 +1,56 @@
+#include "tunewright/tags/framewalker.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "tunewright/tags/id3v2header.h"
+
+namespace {
+
+bool isIdentifier(QByteArrayView id) {
+    return std::all_of(id.begin(), id.end(),
+                       [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+}
+
+quint32 bigEndian(QByteArrayView bytes) {
+    quint32 value = 0;
+    for (char b : bytes) {
+        value = value << 8 | quint8(b);
+    }
+    return value;
+}
+
+std::optional<quint32> frameSize(QByteArrayView header, int major) {
+    if (major == 2) {
+        return bigEndian(header.sliced(3, 3));
+    }
+    const QByteArrayView size = header.sliced(4, 4);
+    return major == 4 ? Id3v2Header::syncSafe(size) : std::optional(bigEndian(size));
+}
+
+}  // namespace
+
+FrameWalker::FrameWalker(QByteArrayView frames, int major) {
+    const int headerSize = FrameWalker::headerSize(major);
+    qsizetype at = 0;
+    while (at + headerSize <= frames.size()) {
+        const QByteArrayView header = frames.sliced(at, headerSize);
+        const std::optional<quint32> size = frameSize(header, major);
+        if (!isIdentifier(header.first(idSize(major))) || !size ||
+            *size > quint64(frames.size() - at - headerSize)) {
+            break;
+        }
+        Frame frame;
+        frame.id = header.first(idSize(major)).toByteArray();
+        frame.flags = major == 2 ? 0 : quint16(bigEndian(header.sliced(8, 2)));
+        frame.body = frames.sliced(at + headerSize, qsizetype(*size)).toByteArray();
+        frames_.append(frame);
+        at += headerSize + qsizetype(*size);
+    }
+    paddingStart_ = at;
+    padding_ = frames.sliced(at).toByteArray();
+}
+
+bool FrameWalker::strayPadding() const {
+    return std::any_of(padding_.cbegin(), padding_.cend(), [](char c) { return c != 0; });
+}

@@ -1,0 +1,85 @@
+#include "tunewright/tags/librarytag.h"
+
+#include <QtEndian>
+#include <algorithm>
+
+#include "tunewright/tags/frametranslation.h"
+
+namespace {
+
+QByteArray bigEndian32(quint32 value) {
+    QByteArray bytes(4, '\0');
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+// Stray bytes that hold a frame identifier may be frames the walk could not step to.
+bool identifierWithin(QByteArrayView bytes, int major) {
+    const int size = FrameWalker::idSize(major);
+    for (qsizetype at = 0; at + size <= bytes.size(); ++at) {
+        if (KnownFrameIdentifier(bytes.sliced(at, size), major)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+FrameTranslation translate(const FrameWalker::Frame& frame, const Id3v2Header& header) {
+    switch (header.major()) {
+        case 2:
+            return TranslateFrame22(frame);
+        case 4:
+            return TranslateFrame24(frame, header.unsynchronised());
+        default:
+            return TranslateFrame23(frame);
+    }
+}
+
+}  // namespace
+
+LibraryTag::LibraryTag(const StoredTag& stored) {
+    if (stored.state() == StoredTag::State::None) {
+        return;
+    }
+    const std::optional<QByteArray> area = stored.frameArea();
+    if (!area || stored.header().compressed()) {
+        walkedWhole_ = false;
+        return;
+    }
+    const int major = stored.header().major();
+    const FrameWalker walk(*area, major);
+    strayPadding_ = walk.strayPadding();
+    walkedWhole_ = !strayPadding_ || !identifierWithin(walk.padding(), major);
+    for (const FrameWalker::Frame& frame : walk.frames()) {
+        const FrameTranslation translation = translate(frame, stored.header());
+        const bool safe =
+            std::all_of(translation.frames.cbegin(), translation.frames.cend(),
+                        [](const FrameWalker::Frame& f) { return LibraryParsesSafely(f); });
+        if (!translation.lossless || !safe) {
+            framesLost_.append(QString::fromLatin1(frame.id));
+        }
+        if (safe) {
+            add(translation.frames);
+        }
+    }
+    framesLost_.removeDuplicates();
+    // Text grown by its translation may not fit the 28 bits of a tag's size.
+    if (bytes_.size() >= qsizetype(1) << 28) {
+        bytes_.clear();
+        frameCount_ = 0;
+        walkedWhole_ = false;
+        return;
+    }
+    if (frameCount_ > 0) {
+        bytes_ = QByteArray("ID3\x03\0\0", 6) + Id3v2Header::syncSafeBytes(quint32(bytes_.size())) +
+                 bytes_;
+    }
+}
+
+void LibraryTag::add(const QList<FrameWalker::Frame>& frames) {
+    for (const FrameWalker::Frame& frame : frames) {
+        bytes_ += frame.id + bigEndian32(quint32(frame.body.size())) + char(frame.flags >> 8) +
+                  char(frame.flags & 0xff) + frame.body;
+        ++frameCount_;
+    }
+}

@@ -1,0 +1,69 @@
+#include "tunewright/tags/storedtag.h"
+
+#include <QFile>
+
+#include "platform/winfiles.h"
+
+namespace {
+
+quint32 bigEndian(QByteArrayView bytes) {
+    quint32 value = 0;
+    for (char b : bytes) {
+        value = value << 8 | quint8(b);
+    }
+    return value;
+}
+
+}  // namespace
+
+StoredTag StoredTag::read(const QString& winPath) {
+    const std::unique_ptr<QFile> file = platform::files::openRead(winPath);
+    if (!file) {
+        return {};
+    }
+    QByteArray bytes = file->read(Id3v2Header::Size);
+    if (const std::optional<Id3v2Header> header = Id3v2Header::parse(bytes);
+        header && header->tagLength() <= file->size()) {
+        bytes += file->read(header->tagLength() - Id3v2Header::Size);
+    }
+    return fromBytes(bytes, file->size());
+}
+
+StoredTag StoredTag::fromBytes(const QByteArray& file, qint64 fileSize) {
+    StoredTag tag;
+    if (!file.startsWith("ID3")) {
+        return tag;
+    }
+    tag.state_ = State::Damaged;
+    const std::optional<Id3v2Header> header = Id3v2Header::parse(file);
+    if (header && header->tagLength() <= fileSize && header->tagLength() <= file.size()) {
+        tag.state_ = State::Tag;
+        tag.header_ = *header;
+        tag.bytes_ = file.first(header->tagLength());
+    }
+    return tag;
+}
+
+std::optional<QByteArray> StoredTag::frameArea() const {
+    if (state_ != State::Tag) {
+        return std::nullopt;
+    }
+    QByteArray body = bytes_.sliced(Id3v2Header::Size, header_.bodySize());
+    if (header_.unsynchronised() && header_.major() < 4) {
+        body = Id3v2Header::resynchronised(body);
+    }
+    if (!header_.hasExtendedHeader()) {
+        return body;
+    }
+    if (body.size() < 4) {
+        return std::nullopt;
+    }
+    // ID3v2.3 counts the bytes after the size, ID3v2.4 the whole extended header.
+    const std::optional<quint32> syncSafe = Id3v2Header::syncSafe(body.first(4));
+    const quint64 size =
+        header_.major() == 3 ? quint64(bigEndian(body.first(4))) + 4 : syncSafe.value_or(0);
+    if (size < 4 || size > quint64(body.size())) {
+        return std::nullopt;
+    }
+    return body.sliced(qsizetype(size));
+}

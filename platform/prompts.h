@@ -36,8 +36,8 @@ public:
     // The save-file dialog for one file, without a question of its own before an existing file
     // is replaced (askSaveFile asks it); nothing when the user cancelled.
     virtual std::optional<QString> saveFile(const QString& title, const QString& filter) = 0;
-    // The folder picker, starting at the desktop; the folder picked as a drive-letter path,
-    // nothing when the user cancelled.
+    // The folder picker; the folder picked as a drive-letter path, nothing when the user
+    // cancelled. Every dialog opens in DialogFolders' start folder.
     virtual std::optional<QString> pickFolder(const QString& title) = 0;
     // The progress window of an operation on many files, under the title.
     virtual std::unique_ptr<OperationProgress> progress(const QString& title) = 0;

@@ -1,10 +1,15 @@
 #include "platform/qtprompts.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
-#include <QStandardPaths>
+#include <QTreeView>
+#include <QUrl>
 
+#include "platform/dialogfolders.h"
+#include "platform/drivechoice.h"
 #include "platform/machine.h"
 #include "platform/qtoperationprogress.h"
 
@@ -94,20 +99,64 @@ QString qtFilter(const QString& filter) {
     return filters.join(QStringLiteral(";;"));
 }
 
-std::optional<QString> windowsPath(const QString& hostPath) {
-    return Machine::current().drives().toWindows(hostPath);
+// Room for a song's name, size and type without cutting them.
+constexpr QSize DialogRoom(760, 480);
+
+// The host folder of a drive-letter folder; the home folder when it resolves nowhere.
+QString hostFolder(const QString& winFolder) {
+    const std::optional<QString> host = Machine::current().drives().toHost(winFolder);
+    return host ? *host : QDir::homePath();
 }
 
-// The host files picked in the file dialog; none when the user cancelled.
-QStringList pickFiles(const QString& title, const QString& filter, QFileDialog::FileMode mode,
-                      QFileDialog::AcceptMode accept = QFileDialog::AcceptOpen) {
+// Qt's own dialog whatever the desktop offers, so that the side bar and the start folder hold:
+// the drives in the side bar, opening in the start folder.
+void prepare(QFileDialog& dialog) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.resize(dialog.sizeHint().expandedTo(DialogRoom));
+    // The detail view's columns take the room their texts need, the name the rest.
+    if (const auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    const DriveMap& drives = Machine::current().drives();
+    QList<QUrl> side;
+    for (const QChar letter : drives.letters()) {
+        side.append(QUrl::fromLocalFile(drives.hostFolder(letter)));
+    }
+    dialog.setSidebarUrls(side);
+    dialog.setDirectory(hostFolder(dialogFolders().startFolder()));
+}
+
+// What the user picked, as drive-letter paths; nothing when the dialog was cancelled or the pick
+// lies outside every drive.
+std::optional<QStringList> run(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    std::optional<QStringList> picked = windowsChoice(dialog.selectedFiles());
+    return picked && !picked->isEmpty() ? picked : std::nullopt;
+}
+
+// The files picked in the file dialog, as drive-letter paths; nothing when the user cancelled
+// or picked outside every drive.
+std::optional<QStringList> pickFiles(const QString& title, const QString& filter,
+                                     QFileDialog::FileMode mode,
+                                     QFileDialog::AcceptMode accept = QFileDialog::AcceptOpen) {
     QFileDialog dialog(QApplication::activeWindow(), title, QString(), qtFilter(filter));
+    prepare(dialog);
     dialog.setFileMode(mode);
     dialog.setAcceptMode(accept);
     // The case-blind patterns are not for the user's eyes; the overwrite question is the
     // program's own.
-    dialog.setOptions(QFileDialog::HideNameFilterDetails | QFileDialog::DontConfirmOverwrite);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    std::optional<QStringList> picked = run(dialog);
+    if (picked) {
+        dialogFolders().rememberFile(picked->first());
+    }
+    return picked;
 }
 
 }  // namespace
@@ -121,42 +170,37 @@ Prompts::Button QtPrompts::message(const QString& text, const QString& title, Bu
 }
 
 QStringList QtPrompts::openFiles(const QString& title, const QString& filter) {
-    QStringList picked;
-    for (const QString& file : pickFiles(title, filter, QFileDialog::ExistingFiles)) {
-        const std::optional<QString> path = windowsPath(file);
-        if (!path) {
-            return {};
-        }
-        picked.append(*path);
-    }
-    return picked;
+    return pickFiles(title, filter, QFileDialog::ExistingFiles).value_or(QStringList());
 }
 
 std::optional<QString> QtPrompts::openFile(const QString& title, const QString& filter) {
-    const QStringList picked = pickFiles(title, filter, QFileDialog::ExistingFile);
-    if (picked.isEmpty()) {
-        return std::nullopt;
-    }
-    return windowsPath(picked.first());
+    const std::optional<QStringList> picked = pickFiles(title, filter, QFileDialog::ExistingFile);
+    return picked ? std::optional(picked->first()) : std::nullopt;
 }
 
 std::optional<QString> QtPrompts::saveFile(const QString& title, const QString& filter) {
-    const QStringList picked =
+    const std::optional<QStringList> picked =
         pickFiles(title, filter, QFileDialog::AnyFile, QFileDialog::AcceptSave);
-    if (picked.isEmpty()) {
-        return std::nullopt;
-    }
-    return windowsPath(picked.first());
+    return picked ? std::optional(picked->first()) : std::nullopt;
 }
 
 std::optional<QString> QtPrompts::pickFolder(const QString& title) {
-    const QString folder = QFileDialog::getExistingDirectory(
-        QApplication::activeWindow(), title,
-        QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
-    if (folder.isEmpty()) {
+    QFileDialog dialog(QApplication::activeWindow(), title);
+    prepare(dialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    // The folder used last stands chosen among its neighbours; a drive's root is chosen as the
+    // folder the dialog shows. Either way "Choose" takes it at once.
+    const QString start = dialogFolders().startFolder();
+    if (start.size() > 3) {
+        dialog.selectFile(hostFolder(start));
+    }
+    const std::optional<QStringList> picked = run(dialog);
+    if (!picked) {
         return std::nullopt;
     }
-    return windowsPath(folder);
+    dialogFolders().rememberFolder(picked->first());
+    return picked->first();
 }
 
 std::unique_ptr<OperationProgress> QtPrompts::progress(const QString& title) {

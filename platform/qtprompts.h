@@ -8,7 +8,8 @@ namespace platform {
 class QtPrompts : public Prompts {
 public:
     Button message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
-    // A choice outside every drive of the machine counts as cancelled.
+    // The dialogs open in the folder used last (DialogFolders) with the drives in their side
+    // bar; a choice outside every drive is named in a message and counts as cancelled.
     QStringList openFiles(const QString& title, const QString& filter) override;
     std::optional<QString> openFile(const QString& title, const QString& filter) override;
     std::optional<QString> saveFile(const QString& title, const QString& filter) override;

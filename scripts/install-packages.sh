@@ -15,6 +15,10 @@ packages=(
   libudev-dev
   dbus-daemon
   python3-dbusmock
+  # the window's pictures (breeze's icons are SVG) and faces metric-compatible with its fonts
+  breeze-icon-theme
+  libqt6svg6
+  fonts-liberation
 )
 missing=()
 for p in "${packages[@]}"; do

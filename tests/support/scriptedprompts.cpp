@@ -1,7 +1,11 @@
 #include "tests/support/scriptedprompts.h"
 
+#include "platform/dialogfolders.h"
+#include "platform/drivechoice.h"
+
 ScriptedPrompts::ScriptedPrompts() {
     platform::setPrompts(this);
+    platform::dialogFolders().forgetLastFolder();
 }
 
 ScriptedPrompts::~ScriptedPrompts() {
@@ -34,7 +38,23 @@ platform::Prompts::Button firstButton(platform::Prompts::Buttons buttons) {
     }
     return platform::Prompts::Button::Ok;
 }
+
+std::optional<QStringList> asList(const std::optional<QString>& path) {
+    return path ? std::optional(QStringList{*path}) : std::nullopt;
+}
 }  // namespace
+
+void ScriptedPrompts::answerFile(const std::optional<QString>& winPath) {
+    file_.append(Pick{asList(winPath), false});
+}
+
+void ScriptedPrompts::answerSaveFile(const std::optional<QString>& winPath) {
+    saveFile_.append(Pick{asList(winPath), false});
+}
+
+void ScriptedPrompts::answerFolder(const std::optional<QString>& winFolder) {
+    folders_.append(Pick{asList(winFolder), false});
+}
 
 platform::Prompts::Button ScriptedPrompts::message(const QString& text, const QString& title,
                                                    Buttons buttons, Icon icon) {
@@ -42,24 +62,50 @@ platform::Prompts::Button ScriptedPrompts::message(const QString& text, const QS
     return answers_.isEmpty() ? firstButton(buttons) : answers_.takeFirst();
 }
 
+std::optional<QStringList> ScriptedPrompts::show(Dialog::Kind kind, const QString& title,
+                                                 const QString& filter, QList<Pick>& queue) {
+    dialogs_.append({kind, title, filter, platform::dialogFolders().startFolder()});
+    if (queue.isEmpty()) {
+        return std::nullopt;
+    }
+    const Pick pick = queue.takeFirst();
+    const std::optional<QStringList> picked =
+        pick.paths && pick.host ? platform::windowsChoice(*pick.paths) : pick.paths;
+    return picked && !picked->isEmpty() ? picked : std::nullopt;
+}
+
+std::optional<QStringList> ScriptedPrompts::showFileDialog(Dialog::Kind kind, const QString& title,
+                                                           const QString& filter,
+                                                           QList<Pick>& queue) {
+    const std::optional<QStringList> picked = show(kind, title, filter, queue);
+    if (picked) {
+        platform::dialogFolders().rememberFile(picked->first());
+    }
+    return picked;
+}
+
 QStringList ScriptedPrompts::openFiles(const QString& title, const QString& filter) {
-    dialogs_.append({Dialog::Kind::OpenFiles, title, filter});
-    return files_.isEmpty() ? QStringList() : files_.takeFirst();
+    return showFileDialog(Dialog::Kind::OpenFiles, title, filter, files_).value_or(QStringList());
 }
 
 std::optional<QString> ScriptedPrompts::openFile(const QString& title, const QString& filter) {
-    dialogs_.append({Dialog::Kind::OpenFile, title, filter});
-    return file_.isEmpty() ? std::nullopt : file_.takeFirst();
+    const auto picked = showFileDialog(Dialog::Kind::OpenFile, title, filter, file_);
+    return picked ? std::optional(picked->first()) : std::nullopt;
 }
 
 std::optional<QString> ScriptedPrompts::saveFile(const QString& title, const QString& filter) {
-    dialogs_.append({Dialog::Kind::SaveFile, title, filter});
-    return saveFile_.isEmpty() ? std::nullopt : saveFile_.takeFirst();
+    const auto picked = showFileDialog(Dialog::Kind::SaveFile, title, filter, saveFile_);
+    return picked ? std::optional(picked->first()) : std::nullopt;
 }
 
 std::optional<QString> ScriptedPrompts::pickFolder(const QString& title) {
-    dialogs_.append({Dialog::Kind::PickFolder, title, QString()});
-    return folders_.isEmpty() ? std::nullopt : folders_.takeFirst();
+    const std::optional<QStringList> picked =
+        show(Dialog::Kind::PickFolder, title, QString(), folders_);
+    if (!picked) {
+        return std::nullopt;
+    }
+    platform::dialogFolders().rememberFolder(picked->first());
+    return picked->first();
 }
 
 std::unique_ptr<platform::OperationProgress> ScriptedPrompts::progress(const QString& title) {

@@ -8,7 +8,8 @@
 #include "platform/prompts.h"
 #include "tests/support/scriptedprogress.h"
 
-// Prompts answered from a queue; every question asked is recorded. Installed for its lifetime.
+// Prompts answered from a queue; every question asked is recorded. Installed for its lifetime;
+// the dialogs' folder used last starts forgotten, as in a fresh run.
 class ScriptedPrompts : public platform::Prompts {
 public:
     struct Asked {
@@ -23,7 +24,8 @@ public:
         enum class Kind { OpenFiles, OpenFile, SaveFile, PickFolder };
         Kind kind;
         QString title;
-        QString filter;  // of the file dialog
+        QString filter;       // of the file dialog
+        QString startFolder;  // where it opened, a drive-letter path
     };
 
     ScriptedPrompts();
@@ -35,15 +37,21 @@ public:
     QStringList texts() const;
 
     // The files the next file dialog picks; with none queued the user cancels.
-    void answerFiles(const QStringList& winPaths) { files_.append(winPaths); }
+    void answerFiles(const QStringList& winPaths) { files_.append(Pick{winPaths, false}); }
     // The file the next one-file dialog picks (nothing: cancel); with none queued the user
     // cancels.
-    void answerFile(const std::optional<QString>& winPath) { file_.append(winPath); }
+    void answerFile(const std::optional<QString>& winPath);
     // The file the next save-file dialog picks (nothing: cancel); with none queued the user
     // cancels.
-    void answerSaveFile(const std::optional<QString>& winPath) { saveFile_.append(winPath); }
+    void answerSaveFile(const std::optional<QString>& winPath);
     // The folder the next picker picks (nothing: cancel); with none queued the user cancels.
-    void answerFolder(const std::optional<QString>& winFolder) { folders_.append(winFolder); }
+    void answerFolder(const std::optional<QString>& winFolder);
+    // Host paths that the next file dialog or picker picks, turned into drive-letter paths as
+    // the Qt dialogs turn theirs (one outside every drive is told and cancels).
+    void answerHostFiles(const QStringList& hostPaths) { files_.append(Pick{hostPaths, true}); }
+    void answerHostFolder(const QString& hostFolder) {
+        folders_.append(Pick{QStringList{hostFolder}, true});
+    }
     const QList<Dialog>& dialogs() const { return dialogs_; }
     // What the progress windows do and saw.
     ProgressScript& progressScript() { return progress_; }
@@ -56,12 +64,24 @@ public:
     std::unique_ptr<platform::OperationProgress> progress(const QString& title) override;
 
 private:
+    // A queued pick; no paths is a cancel.
+    struct Pick {
+        std::optional<QStringList> paths;
+        bool host = false;
+    };
+    // Records the dialog and takes its answer from the queue (nothing: cancelled).
+    std::optional<QStringList> show(Dialog::Kind kind, const QString& title, const QString& filter,
+                                    QList<Pick>& queue);
+    // The same for a file dialog, whose pick's folder is the folder used last.
+    std::optional<QStringList> showFileDialog(Dialog::Kind kind, const QString& title,
+                                              const QString& filter, QList<Pick>& queue);
+
     QList<Button> answers_;
     QList<Asked> asked_;
-    QList<QStringList> files_;
-    QList<std::optional<QString>> file_;
-    QList<std::optional<QString>> saveFile_;
-    QList<std::optional<QString>> folders_;
+    QList<Pick> files_;
+    QList<Pick> file_;
+    QList<Pick> saveFile_;
+    QList<Pick> folders_;
     QList<Dialog> dialogs_;
     ProgressScript progress_;
 };

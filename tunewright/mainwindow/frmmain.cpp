@@ -1,5 +1,6 @@
 #include "tunewright/mainwindow/frmmain.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -8,12 +9,15 @@
 #include <QTabBar>
 #include <QToolButton>
 
+#include "platform/dialogfolders.h"
 #include "tunewright/library/controls/frmpbar.h"
-#include "tunewright/library/controls/toolbarpictures.h"
+#include "tunewright/library/controls/icontheme.h"
+#include "tunewright/library/controls/laidoutplaces.h"
 #include "tunewright/library/controls/twips.h"
-#include "tunewright/library/playlists/playlistcommands.h"
+#include "tunewright/library/controls/windowpictures.h"
 #include "tunewright/library/find/findcommands.h"
 #include "tunewright/library/playlistedit/playlisteditcommands.h"
+#include "tunewright/library/playlists/playlistcommands.h"
 #include "tunewright/mainwindow/dlgtitle.h"
 #include "tunewright/tageditor/tageditorcommands.h"
 
@@ -21,7 +25,6 @@ namespace {
 
 struct ToolbarButton {
     const char* caption;
-    QColor colour;
     QStringList menu;
 };
 
@@ -33,7 +36,7 @@ QToolBar* makeToolbar(const QString& name, const QList<ToolbarButton>& buttons, 
     bar->setMovable(false);
     for (const ToolbarButton& b : buttons) {
         const QString caption = QString::fromLatin1(b.caption);
-        QAction* action = bar->addAction(ToolbarPicture(caption, b.colour), caption);
+        QAction* action = bar->addAction(ToolbarPicture(caption), caption);
         action->setObjectName(caption);
         if (b.menu.isEmpty()) {
             continue;
@@ -49,11 +52,19 @@ QToolBar* makeToolbar(const QString& name, const QList<ToolbarButton>& buttons, 
     return bar;
 }
 
+// The frames are intrinsic controls, with the system's small dialog font.
+QFont intrinsicFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    return font;
+}
+
 QGroupBox* makeFrame(const QString& name, const QString& caption, const QRect& place,
                      QWidget* parent) {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(name);
     frame->setGeometry(place);
+    frame->setFont(intrinsicFont());
     return frame;
 }
 
@@ -79,9 +90,13 @@ const QStringList FindColumns = {"#",      "Filename", "Time",  "Title",
 
 }  // namespace
 
-frmMain::frmMain() : client_(new QWidget(this)) {
+frmMain::frmMain() : client_(new QWidget(this)), places_(new LaidOutPlaces(this)) {
+    UseIconTheme();
     setObjectName(QStringLiteral("frmMain"));
-    setFont(QFont(QStringLiteral("Times New Roman"), 11));
+    QFont windowFont(QStringLiteral("Times New Roman"));
+    windowFont.setPointSizeF(11.25);
+    setFont(windowFont);
+    setWindowIcon(QIcon(QStringLiteral(":/tunewright/tunewright.svg")));
     client_->setObjectName(QStringLiteral("frmMain.client"));
     setCentralWidget(client_);
     buildCoolBar();
@@ -103,13 +118,39 @@ frmMain::frmMain() : client_(new QWidget(this)) {
     playListEdit_ = std::make_unique<PlayListEditCommands>(
         parts(), PlayListEditCommands::EditorCommands{[this] { tagEditor_->fileinfo_Click(); },
                                                       [this] { tagEditor_->UpdateTagFromForm(); }});
-    // The layout gives the client area its size; the menu bar stands above it.
+    // The dialogs open on the current song's drive while nothing else was used.
+    platform::dialogFolders().setSongSource([this] { return StatusBar1->text(1); });
+    // Only the menus take the desktop's face.
+    menuBar()->setFont(QApplication::font("QMenuBar"));
+    adoptLayout();
+    // The layout gives the client area its size, which is also the least it can have; the menu
+    // bar stands above it.
+    client_->setMinimumSize(Twips(11130), Twips(8310));
     resize(Twips(11130), Twips(8310) + menuBar()->sizeHint().height());
     client_->installEventFilter(this);
     CoolBar1->installEventFilter(this);
 }
 
-frmMain::~frmMain() = default;
+void frmMain::adoptLayout() {
+    places_->adopt(client_);
+    for (int tab = 0; tab < SSTab1->count(); ++tab) {
+        // A tab keeps the margin its controls stand off at the left at its far edges too. It is
+        // painted in the window's colour, as the frame that stands opaque on it.
+        QWidget* page = SSTab1->widget(tab);
+        page->setContentsMargins(0, 0, Twips(120), Twips(120));
+        page->setAutoFillBackground(true);
+        places_->adopt(page);
+    }
+    for (QWidget* frame : {static_cast<QWidget*>(Frame2), static_cast<QWidget*>(Frame3),
+                           static_cast<QWidget*>(Frame4), static_cast<QWidget*>(Frame1_0),
+                           static_cast<QWidget*>(Frame1_1)}) {
+        places_->adopt(frame);
+    }
+}
+
+frmMain::~frmMain() {
+    platform::dialogFolders().setSongSource({});
+}
 
 WindowParts frmMain::parts() {
     return {this,
@@ -143,25 +184,24 @@ void frmMain::buildCoolBar() {
         row->addStretch();
         bands->addWidget(band);
     }
-    Toolbar1 =
-        makeToolbar(QStringLiteral("Toolbar1"),
-                    {{"Open", QColor(200, 150, 40), {"Playlist"}},
-                     {"Save", QColor(40, 110, 200), {"Save List"}},
-                     {"Add Files", QColor(40, 160, 80), {"Add Directory", "Remove", "Clear All"}},
-                     {"Option", QColor(120, 120, 120), {}},
-                     {"Treeview", QColor(150, 80, 170), {"ByTitle", "ByArtist", "ByAlbum"}},
-                     {"View", QColor(200, 90, 60), {"Large Icon", "Small Icon", "List", "Detail"}}},
-                    this);
+    Toolbar1 = makeToolbar(QStringLiteral("Toolbar1"),
+                           {{"Open", {"Playlist"}},
+                            {"Save", {"Save List"}},
+                            {"Add Files", {"Add Directory", "Remove", "Clear All"}},
+                            {"Option", {}},
+                            {"Treeview", {"ByTitle", "ByArtist", "ByAlbum"}},
+                            {"View", {"Large Icon", "Small Icon", "List", "Detail"}}},
+                           this);
     Toolbar1->actions().first()->setToolTip(QStringLiteral("Open File"));
     Toolbar1->resize(Twips(6600), Twips(525));
     Toolbar2 = makeToolbar(QStringLiteral("Toolbar2"),
-                           {{"Play", QColor(40, 160, 80), {}},
-                            {"Info", QColor(40, 110, 200), {}},
-                            {"Update", QColor(200, 150, 40), {}},
-                            {"Random", QColor(150, 80, 170), {}},
-                            {"MoveUp", QColor(90, 90, 160), {}},
-                            {"MoveDown", QColor(90, 90, 160), {}},
-                            {"Remove All", QColor(190, 50, 50), {}}},
+                           {{"Play", {}},
+                            {"Info", {}},
+                            {"Update", {}},
+                            {"Random", {}},
+                            {"MoveUp", {}},
+                            {"MoveDown", {}},
+                            {"Remove All", {}}},
                            this);
     Toolbar2->resize(Twips(7200), Twips(525));
 }
@@ -191,6 +231,7 @@ void frmMain::buildTabs() {
     auto* finder = new QWidget;
     Frame4 = new FindPanel(finder);
     Frame4->setGeometry(TwipsRect(120, 480, 4455, 6255));
+    Frame4->setFont(intrinsicFont());
     lvFindFile = makeList(QStringLiteral("lvFindFile"), FindColumns,
                           TwipsRect(4680, 600, 6375, 6135), finder);
     for (int column = 0; column < FindColumns.size(); ++column) {
@@ -206,6 +247,12 @@ void frmMain::buildTabs() {
                          TwipsRect(2880, 480, 8655, 6255), playList);
     ListView2 = makeList(QStringLiteral("ListView2"), PlayListColumns,
                          TwipsRect(120, 240, 7935, 5535), Frame1_1);
+    // The lists keep the window's face inside the frames.
+    tvMp3List->setFont(font());
+    ListView2->setFont(font());
+    // The two frames overlap as the resize rule sizes them; "Files" stands whole on top.
+    Frame1_1->setAutoFillBackground(true);
+    Frame1_1->raise();
     ListView2->setColumnWidth(0, Twips(706));
     for (int column = 1; column < PlayListColumns.size(); ++column) {
         ListView2->setColumnWidth(column, Twips(2540));
@@ -251,7 +298,7 @@ void frmMain::Form_Activate() {
 }
 
 void frmMain::CoolBar1_HeightChanged() {
-    SSTab1->move(SSTab1->x(), CoolBar1->y() + CoolBar1->height());
+    places_->move(SSTab1, places_->place(SSTab1).x(), CoolBar1->y() + CoolBar1->height());
 }
 
 void frmMain::Form_Unload() {

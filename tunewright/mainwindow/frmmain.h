@@ -21,6 +21,7 @@
 class dlgTitle;
 class FindCommands;
 class frmPBar;
+class LaidOutPlaces;
 class PlaylistCommands;
 class PlayListEditCommands;
 class TagEditorCommands;
@@ -66,6 +67,9 @@ public:
 
     // The menu entry of that name (its objectName).
     QAction* menuEntry(const QString& name) const;
+    // The places that the layout and the resize rule give the controls; each container shows
+    // its controls there, kept inside its contents area.
+    const LaidOutPlaces& places() const { return *places_; }
     // Toolbar1's buttons by name and its drop-down entries by text.
     void Toolbar1_ButtonClick(const QString& name);
     void Toolbar1_ButtonMenuClick(const QString& text);
@@ -106,6 +110,8 @@ protected:
 private:
     void buildCoolBar();
     void buildTabs();
+    // Keeps the controls of the window, its tabs and its frames inside their containers.
+    void adoptLayout();
     void Form_Activate();
     void Form_Resize();
     void CoolBar1_HeightChanged();
@@ -153,6 +159,7 @@ private:
     std::unique_ptr<dlgDFiles> dFiles_;
 
     QWidget* client_;
+    LaidOutPlaces* places_;
     std::unique_ptr<dlgTitle> splash_;
     std::unique_ptr<frmPBar> progress_;
     int coolBarHeight_ = 0;

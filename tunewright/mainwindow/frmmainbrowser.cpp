@@ -2,6 +2,7 @@
 // the folder clicked last in LstV. Drives, folders and files come from the platform's drive map
 // and folder listings; no hidden list boxes stand between.
 #include "platform/opener.h"
+#include "tunewright/device/devicedrive.h"
 #include "tunewright/library/browser/drivelist.h"
 #include "tunewright/library/browser/folderfiles.h"
 #include "tunewright/library/browser/foldernodes.h"
@@ -37,7 +38,10 @@ void frmMain::FillDriveTree() {
     lastClickedNode_ = nullptr;
     // Every drive offers to be expanded, whether it holds folders or not.
     for (const QString& entry : DriveListEntries()) {
-        QTreeWidgetItem* drive = FolderNodes::addDrive(tvDir, entry.left(2) + u'\\', entry);
+        const QString key = entry.left(2) + u'\\';
+        QTreeWidgetItem* drive = FolderNodes::addDrive(
+            tvDir, key, entry,
+            PlayerDriveKnown() && key.compare(DeviceDrive, Qt::CaseInsensitive) == 0);
         FolderNodes::setPictures(drive, {ClosedFolder, OpenFolder, 0});
         FolderNodes::addPlaceholder(drive);
     }

@@ -30,6 +30,9 @@ void frmMain::Form_Load() {
     Combo1->addItems(GenreNames());
     splash_->close();
     show();
+    // Without a window manager the window may never become active: the caption is the tab's
+    // from the start.
+    Form_Activate();
     TreeViewMp3List(1);
     placeToolbarsInCoolBar();
 }

@@ -1,6 +1,5 @@
-#include <QStyle>
-
 #include "tunewright/library/browser/mdlgeticon.h"
+#include "tunewright/library/controls/windowpictures.h"
 #include "tunewright/library/songs/listpanels.h"
 #include "tunewright/library/songs/listrows.h"
 #include "tunewright/library/songs/songs.h"
@@ -33,11 +32,11 @@ QString captionOf(Grouping grouping) {
 }
 
 // Picture 1 of the tree's image list, and picture 2 while the node is selected.
-QIcon nodePicture(const QStyle* style) {
+QIcon nodePicture() {
     constexpr int Size = 32;
     QIcon picture;
-    picture.addPixmap(style->standardIcon(QStyle::SP_DirClosedIcon).pixmap(Size), QIcon::Normal);
-    picture.addPixmap(style->standardIcon(QStyle::SP_DirOpenIcon).pixmap(Size), QIcon::Selected);
+    picture.addPixmap(FolderPicture(1).pixmap(Size), QIcon::Normal);
+    picture.addPixmap(FolderPicture(2).pixmap(Size), QIcon::Selected);
     return picture;
 }
 
@@ -55,7 +54,7 @@ void frmMain::TreeViewMp3List(int mode) {
     const auto grouping = Grouping(mode);
     tvMp3List->clear();
     Frame1_0->setTitle(captionOf(grouping));
-    const QIcon picture = nodePicture(style());
+    const QIcon picture = nodePicture();
     QTreeWidgetItem* root = nullptr;
     for (const SongTreeNode& node : SongTreeNodes(grouping)) {
         auto* item = root ? new QTreeWidgetItem(root, {node.text})

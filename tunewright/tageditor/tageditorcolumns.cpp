@@ -14,9 +14,12 @@ constexpr int ArtistTop = 600;
 constexpr int AlbumTop = 960;
 constexpr int YearTop = 1320;
 constexpr int CommentTop = 1680;
-constexpr int GenreTop = 2340;
-constexpr int CheckTop = 2700;
+constexpr int CommentHeight = 585;
+constexpr int GenreTop = 2310;
+constexpr int CheckTop = 2670;
 constexpr int SideLeft = 3360;
+constexpr int LabelLeft = 120;
+constexpr int LabelWidth = BoxLeft - LabelLeft;  // up to the boxes, so a caption shows whole
 
 QFont font(const char* family, qreal points) {
     QFont chosen{QLatin1String(family)};
@@ -40,17 +43,29 @@ void label(QWidget* frame, const char* name, const char* caption, int left, int 
 
 // The captions stand beside the boxes in both columns.
 void labelRows(QWidget* frame) {
-    label(frame, "Label1", "Title", 120, TitleTop, 780);
-    label(frame, "Label2", "Artist", 120, ArtistTop, 780);
-    label(frame, "Label3", "Album", 120, AlbumTop, 780);
-    label(frame, "Label4", "Year", 120, YearTop, 780);
-    label(frame, "Label5", "Comment", 120, CommentTop, 780);
+    label(frame, "Label1", "Title", LabelLeft, TitleTop, LabelWidth);
+    label(frame, "Label2", "Artist", LabelLeft, ArtistTop, LabelWidth);
+    label(frame, "Label3", "Album", LabelLeft, AlbumTop, LabelWidth);
+    label(frame, "Label4", "Year", LabelLeft, YearTop, LabelWidth);
+    label(frame, "Label5", "Comment", LabelLeft, CommentTop, LabelWidth);
     label(frame, "Label6", "Track", 1920, YearTop, 600);
-    label(frame, "Label7", "Gener", 120, GenreTop, 780);
+    label(frame, "Label7", "Gener", LabelLeft, GenreTop, LabelWidth);
+}
+
+// A box shows the start of a text it was given, as after a load; the user's typing keeps its
+// cursor where it is.
+QLineEdit* showingStart(QLineEdit* box) {
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] {
+        if (!box->isModified()) {
+            box->setCursorPosition(0);
+        }
+    });
+    return box;
 }
 
 QLineEdit* lineBox(QWidget* frame, const char* name, int column, const QRect& where) {
-    return place(new QLineEdit(frame), QStringLiteral("%1(%2)").arg(name).arg(column), where);
+    return showingStart(
+        place(new QLineEdit(frame), QStringLiteral("%1(%2)").arg(name).arg(column), where));
 }
 
 QCheckBox* checkBox(QWidget* frame, const char* name, const char* caption) {
@@ -83,14 +98,14 @@ TagEditorColumns::TagEditorColumns(QGroupBox* v1Frame, QGroupBox* v2Frame, QComb
         Text6.at(column) =
             lineBox(frame, "Text6", column, TwipsRect(2520, YearTop, 615, RowHeight));
         Text5.at(column) = place(new QPlainTextEdit(frame), QStringLiteral("Text5(%1)").arg(column),
-                                 TwipsRect(BoxLeft, CommentTop, BoxWidth, 615));
+                                 TwipsRect(BoxLeft, CommentTop, BoxWidth, CommentHeight));
         // Tab goes on to the next box, as in every other box of the column.
         Text5.at(column)->setTabChangesFocus(true);
     }
     Text1.at(V1)->setFont(font("MS Serif", 9.75));
     Combo1->setFont(font("MS Sans Serif", 8.25));
-    Text7 = place(new QLineEdit(v2Frame), QStringLiteral("Text7"),
-                  TwipsRect(BoxLeft, GenreTop, BoxWidth, RowHeight));
+    Text7 = showingStart(place(new QLineEdit(v2Frame), QStringLiteral("Text7"),
+                               TwipsRect(BoxLeft, GenreTop, BoxWidth, RowHeight)));
     Check4 = checkBox(v1Frame, "Check4", "V1 Tag Enable");
     Check5 = checkBox(v2Frame, "Check5", "V2 Tag Enable");
     Command6 = button(v1Frame, "Command6", "Copy TAG", 3240);

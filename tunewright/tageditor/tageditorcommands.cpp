@@ -7,7 +7,7 @@
 
 #include "platform/prompts.h"
 #include "tunewright/library/controls/statuspanels.h"
-#include "tunewright/library/controls/toolbarpictures.h"
+#include "tunewright/library/controls/windowpictures.h"
 #include "tunewright/library/songs/rowkey.h"
 #include "tunewright/library/songs/songlistview.h"
 #include "tunewright/tageditor/frminfo.h"
@@ -96,12 +96,10 @@ void TagEditorCommands::ShowTagStatus(const QString& path) {
     clsID3MP3& tag = CurrentTag();
     tag.setFilename(path);
     const bool v1 = tag.HasTagType(ID3TT_ID3V1);
-    parts_.StatusBar1->setPicture(
-        V1FlagPanel, v1 ? ToolbarPicture(QStringLiteral("1"), Qt::darkGreen) : QIcon());
+    parts_.StatusBar1->setPicture(V1FlagPanel, v1 ? TagPicture(1) : QIcon());
     parts_.StatusBar1->setText(V1FlagPanel, v1 ? QStringLiteral("TAG") : QStringLiteral("No TAG"));
     const bool v2 = tag.HasTagType(ID3TT_ID3V2);
-    parts_.StatusBar1->setPicture(V2FlagPanel,
-                                  v2 ? ToolbarPicture(QStringLiteral("2"), Qt::darkBlue) : QIcon());
+    parts_.StatusBar1->setPicture(V2FlagPanel, v2 ? TagPicture(2) : QIcon());
     parts_.StatusBar1->setText(V2FlagPanel,
                                v2 ? QStringLiteral("ID3v2") : QStringLiteral("No ID3"));
 }

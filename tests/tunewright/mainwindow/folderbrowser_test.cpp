@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QStyle>
 
 #include "tests/support/machinefixture.h"
 #include "tests/support/scriptedopener.h"
 #include "tests/support/scriptedprompts.h"
 #include "tunewright/library/browser/foldernodes.h"
+#include "tunewright/library/controls/windowpictures.h"
 #include "tunewright/mainwindow/frmmain.h"
 
 namespace {
@@ -86,10 +86,10 @@ FolderNodes::Pictures picturesOf(const QTreeWidgetItem* node) {
     return FolderNodes::pictures(node);
 }
 
-// Whether the node shows the style's picture, as an unselected node.
-bool shows(const QTreeWidgetItem* node, QStyle::StandardPixmap picture) {
+// Whether the node shows the folder picture (1 closed, 2 open), as an unselected node.
+bool shows(const QTreeWidgetItem* node, int folderPicture) {
     const QImage shown = node->icon(0).pixmap(16, 16).toImage();
-    return shown == QApplication::style()->standardIcon(picture).pixmap(16, 16).toImage();
+    return shown == FolderPicture(folderPicture).pixmap(16, 16).toImage();
 }
 
 }  // namespace
@@ -147,9 +147,10 @@ TEST_F(FolderBrowserTest, ExpandingShowsTheSubFoldersThatHoldSomethingWithExpand
     expand(onlyMp3);
     EXPECT_EQ(onlyMp3->childCount(), 0);
     QTreeWidgetItem* albums = node({"c:", "Albums"});
-    EXPECT_TRUE(shows(albums, QStyle::SP_DirClosedIcon));
+    EXPECT_TRUE(shows(albums, 1));
     expand(albums);
-    EXPECT_TRUE(shows(albums, QStyle::SP_DirOpenIcon));
+    EXPECT_TRUE(shows(albums, 2));
+    EXPECT_FALSE(shows(albums, 1));
     EXPECT_EQ(childTexts(albums), QStringList({"Live"}));
     EXPECT_EQ(FolderNodes::key(node({"c:", "Albums", "Live"})), "c:\\Albums\\Live\\");
 

@@ -8,6 +8,7 @@
 #include "tests/support/machinefixture.h"
 #include "tests/support/scriptedprompts.h"
 #include "tunewright/library/controls/frmpbar.h"
+#include "tunewright/library/controls/laidoutplaces.h"
 #include "tunewright/mainwindow/frmmain.h"
 
 namespace {
@@ -58,6 +59,13 @@ TEST_F(FrmMainTest, StartsWithTheSplashThenShowsThePlayListTab) {
     EXPECT_TRUE(prompts.asked().isEmpty());
 }
 
+TEST_F(FrmMainTest, CaptionIsTheTabsFromTheStartWithoutActivation) {
+    frmMain window;
+    window.Form_Load();
+    EXPECT_FALSE(window.isActiveWindow());
+    EXPECT_EQ(window.windowTitle(), "Play List Edit");
+}
+
 TEST_F(FrmMainTest, CaptionFollowsTheTabOnView) {
     frmMain window;
     window.Form_Load();
@@ -82,7 +90,7 @@ TEST_F(FrmMainTest, ControlsStandWhereTheLayoutPutsThem) {
     for (const auto& c : controls) {
         auto* control = window.findChild<QWidget*>(c.name);
         ASSERT_NE(control, nullptr) << c.name;
-        EXPECT_EQ(control->geometry(), c.place) << c.name;
+        EXPECT_EQ(window.places().place(control), c.place) << c.name;
     }
     EXPECT_EQ(window.ListView2->columnWidth(0), 47);
     EXPECT_EQ(window.ListView2->rows().columnCaptions(),
@@ -110,20 +118,22 @@ TEST_F(FrmMainTest, ResizeSharesTheWindowOutAmongTheControls) {
     const int w = window.centralWidget()->width();
     const int h = window.centralWidget()->height();
 
-    EXPECT_EQ(window.SSTab1->size(), QSize(int(0.98 * w), int(0.8 * h)));
-    EXPECT_EQ(window.ListView2->size(), QSize(int(0.65 * w), int(0.68 * h)));
-    EXPECT_EQ(window.LstV->size(), QSize(int(0.55 * w), int(0.37 * h)));
+    const LaidOutPlaces& places = window.places();
+    EXPECT_EQ(places.place(window.SSTab1).size(), QSize(int(0.98 * w), int(0.8 * h)));
+    EXPECT_EQ(places.place(window.ListView2).size(), QSize(int(0.65 * w), int(0.68 * h)));
+    EXPECT_EQ(places.place(window.LstV).size(), QSize(int(0.55 * w), int(0.37 * h)));
     EXPECT_EQ(window.SSTab1->y(), window.CoolBar1->y() + window.CoolBar1->height());
     EXPECT_EQ(window.StatusBar1->geometry().bottom(), h - 1);
     EXPECT_EQ(window.StatusBar1->panelWidth(4), window.StatusBar1->width() / 4);
     // Equal columns, then column 2 half the list.
     for (SongListView* list : {window.ListView2, window.lvFindFile}) {
-        const int share = list->width() / list->rows().columnCount();
+        const int share = places.place(list).width() / list->rows().columnCount();
         EXPECT_EQ(list->columnWidth(0), share) << list->objectName().toStdString();
         EXPECT_EQ(list->columnWidth(7), share) << list->objectName().toStdString();
     }
     for (SongListView* list : {window.ListView2, window.lvFindFile, window.LstV}) {
-        EXPECT_EQ(list->columnWidth(1), list->width() / 2) << list->objectName().toStdString();
+        EXPECT_EQ(list->columnWidth(1), places.place(list).width() / 2)
+            << list->objectName().toStdString();
     }
 }
 

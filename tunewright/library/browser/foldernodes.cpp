@@ -1,19 +1,13 @@
 #include "tunewright/library/browser/foldernodes.h"
 
-#include <QApplication>
-#include <QStyle>
+#include "tunewright/library/controls/windowpictures.h"
 
 namespace FolderNodes {
 
 namespace {
 
 QPixmap folderPicture(int number) {
-    if (number == 0) {
-        return {};
-    }
-    const QStyle::StandardPixmap picture =
-        number == 1 ? QStyle::SP_DirClosedIcon : QStyle::SP_DirOpenIcon;
-    return QApplication::style()->standardIcon(picture).pixmap(16, 16);
+    return number == 0 ? QPixmap() : FolderPicture(number).pixmap(16, 16);
 }
 
 // The icon for the node as it stands: its open picture while expanded, else its picture; its
@@ -34,8 +28,10 @@ QTreeWidgetItem* keyed(QTreeWidgetItem* node, const QString& key, const QString&
 
 }  // namespace
 
-QTreeWidgetItem* addDrive(QTreeWidget* tree, const QString& key, const QString& text) {
-    return keyed(new QTreeWidgetItem(tree), key, text);
+QTreeWidgetItem* addDrive(QTreeWidget* tree, const QString& key, const QString& text, bool player) {
+    QTreeWidgetItem* drive = keyed(new QTreeWidgetItem(tree), key, text);
+    drive->setData(0, DriveRole, player ? PlayerDrive : OtherDrive);
+    return drive;
 }
 
 QTreeWidgetItem* addFolder(QTreeWidgetItem* parent, const QString& key, const QString& text) {
@@ -67,7 +63,10 @@ void setPictures(QTreeWidgetItem* node, const Pictures& pictures) {
 }
 
 void showState(QTreeWidgetItem* node) {
-    node->setIcon(0, nodeIcon(pictures(node), node->isExpanded()));
+    // A drive shows what it is, whatever its picture numbers.
+    const int drive = node->data(0, DriveRole).toInt();
+    node->setIcon(0, drive == NoDrive ? nodeIcon(pictures(node), node->isExpanded())
+                                      : DrivePicture(drive == PlayerDrive));
 }
 
 }  // namespace FolderNodes

@@ -21,9 +21,14 @@ enum Role {
     PictureRole,
     SelectedPictureRole,
     OpenPictureRole,
+    DriveRole,
 };
 
-QTreeWidgetItem* addDrive(QTreeWidget* tree, const QString& key, const QString& text);
+// What a node of DriveRole is.
+enum DriveKind { NoDrive = 0, OtherDrive, PlayerDrive };
+
+// A drive node; the player's drive shows a picture of its own.
+QTreeWidgetItem* addDrive(QTreeWidget* tree, const QString& key, const QString& text, bool player);
 QTreeWidgetItem* addFolder(QTreeWidgetItem* parent, const QString& key, const QString& text);
 void addPlaceholder(QTreeWidgetItem* node);
 // The first child is a placeholder: the node's folders have not been read.

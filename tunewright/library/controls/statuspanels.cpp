@@ -2,12 +2,15 @@
 
 #include <QHBoxLayout>
 
+#include "tunewright/library/controls/statuspanel.h"
 #include "tunewright/library/controls/twips.h"
 
 StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent) {
     setSizeGripEnabled(false);
+    // The last panel stands off the window's edge as the first does.
+    setContentsMargins(0, 0, 2, 0);
     for (int i = 0; i < 4; ++i) {
-        auto* label = new QLabel(this);
+        QLabel* label = new StatusPanel(this);
         label->setObjectName(QStringLiteral("StatusBar1.Panel%1").arg(i + 1));
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);

@@ -4,7 +4,7 @@
 
 FindPanel::FindPanel(QWidget* parent) : QGroupBox(parent) {
     setObjectName(QStringLiteral("Frame4"));
-    constexpr int rowHeight = 88;
+    constexpr int rowHeight = 70;
     for (int i = 0; i < Rows; ++i) {
         const int top = 16 + i * rowHeight;
         Combo2.at(i) = new QComboBox(this);
@@ -35,10 +35,10 @@ FindPanel::FindPanel(QWidget* parent) : QGroupBox(parent) {
     btFind = new QPushButton(QStringLiteral("List"), this);
     btFind->setObjectName(QStringLiteral("btFind"));
     btFind->setGeometry(8, 16 + Rows * rowHeight, 88, 28);
-    Change = new QPushButton(this);
+    Change = new QPushButton(QStringLiteral("Change"), this);
     Change->setObjectName(QStringLiteral("Change"));
     Change->setGeometry(104, 16 + Rows * rowHeight, 88, 28);
-    Advance = new QPushButton(this);
+    Advance = new QPushButton(QStringLiteral("Advance"), this);
     Advance->setObjectName(QStringLiteral("Advance"));
     Advance->setGeometry(200, 16 + Rows * rowHeight, 88, 28);
 }

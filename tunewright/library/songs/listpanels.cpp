@@ -10,9 +10,13 @@ constexpr int CountPanel = 4;
 }
 
 void FitColumnWidths(SongListView& list) {
+    FitColumnWidths(list, list.width());
+}
+
+void FitColumnWidths(SongListView& list, int width) {
     const int columns = list.rows().columnCount();
     for (int column = 0; column < columns; ++column) {
-        list.setColumnWidth(column, list.width() / columns);
+        list.setColumnWidth(column, width / columns);
     }
 }
 

@@ -5,8 +5,9 @@
 
 // The row operations that show their result in the main window.
 
-// Gives every column of the list the same share of the list's width.
+// Gives every column of the list the same share of the list's width (or of the width given).
 void FitColumnWidths(SongListView& list);
+void FitColumnWidths(SongListView& list, int width);
 // Status panel 4 = the list's row count, "12 Files".
 void ShowFileCount(StatusPanels& status, const SongListView& list);
 // Times the list's rows and writes the total into status panel 4; a pass that a command cut

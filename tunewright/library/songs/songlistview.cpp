@@ -1,12 +1,18 @@
 #include "tunewright/library/songs/songlistview.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 #include "tunewright/library/songs/rowpicturedelegate.h"
 
 namespace {
 constexpr int NameColumn = 1;
-}
+constexpr int LargeIcon = 32;
+constexpr int SmallIcon = 16;
+constexpr int LargeIconCell = 100;  // the width of a name below its large picture
+constexpr int SmallIconCell = 160;  // the width of a name beside its small picture
+constexpr int CellPadding = 6;
+}  // namespace
 
 SongListView::SongListView(const QString& name, const QStringList& columnCaptions, QWidget* parent)
     : QStackedWidget(parent),
@@ -42,23 +48,34 @@ void SongListView::setMode(Mode mode) {
         case Mode::Report:
             setCurrentWidget(table_);
             return;
-        case Mode::LargeIcon:
-            showIcons(QListView::IconMode, QListView::LeftToRight, 32);
+        case Mode::LargeIcon: {
+            // Large pictures with their names below, two lines at most, in rows of equal cells.
+            const int names = 2 * icons_->fontMetrics().height();
+            showIcons(QListView::IconMode, QListView::LeftToRight, LargeIcon,
+                      {LargeIconCell, LargeIcon + names + CellPadding});
             break;
+        }
         case Mode::SmallIcon:
-            showIcons(QListView::IconMode, QListView::LeftToRight, 16);
+            // Small pictures with their names beside them, in rows of equal cells.
+            showIcons(
+                QListView::ListMode, QListView::LeftToRight, SmallIcon,
+                {SmallIconCell, std::max(SmallIcon, icons_->fontMetrics().height()) + CellPadding});
             break;
         case Mode::List:
-            showIcons(QListView::ListMode, QListView::TopToBottom, 16);
+            // A column of small pictures with their names, as many columns as it takes.
+            showIcons(QListView::ListMode, QListView::TopToBottom, SmallIcon, {});
             break;
     }
     setCurrentWidget(icons_);
 }
 
-void SongListView::showIcons(QListView::ViewMode view, QListView::Flow flow, int iconSize) {
+void SongListView::showIcons(QListView::ViewMode view, QListView::Flow flow, int iconSize,
+                             const QSize& cell) {
     // The flow is set each time: a view mode brings its own flow only until one is set.
     icons_->setViewMode(view);
     icons_->setFlow(flow);
     icons_->setWrapping(true);
     icons_->setIconSize({iconSize, iconSize});
+    icons_->setGridSize(cell);
+    icons_->setWordWrap(view == QListView::IconMode);
 }

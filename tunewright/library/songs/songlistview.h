@@ -28,7 +28,8 @@ public:
     void setColumnWidth(int column, int width) { table_->setColumnWidth(column, width); }
 
 private:
-    void showIcons(QListView::ViewMode view, QListView::Flow flow, int iconSize);
+    // An empty cell lets each name take its own width.
+    void showIcons(QListView::ViewMode view, QListView::Flow flow, int iconSize, const QSize& cell);
 
     ListRowModel rows_;
     QTreeView* table_;

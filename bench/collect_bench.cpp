@@ -13,12 +13,12 @@
 #include "platform/readonlyfile.h"
 #include "tests/support/machinefixture.h"
 #include "tests/support/mp3builder.h"
-#include "tunewright/library/folderwalker.h"
-#include "tunewright/library/listrows.h"
-#include "tunewright/library/playtimepass.h"
-#include "tunewright/library/songcollection.h"
-#include "tunewright/library/songs.h"
-#include "tunewright/library/songtree.h"
+#include "tunewright/library/collection/folderwalker.h"
+#include "tunewright/library/collection/songcollection.h"
+#include "tunewright/library/songs/listrows.h"
+#include "tunewright/library/songs/playtimepass.h"
+#include "tunewright/library/songs/songs.h"
+#include "tunewright/library/tree/songtree.h"
 
 namespace {
 

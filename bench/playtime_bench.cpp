@@ -8,8 +8,8 @@
 #include "bench/bestofthree.h"
 #include "tests/support/machinefixture.h"
 #include "tests/support/mp3builder.h"
-#include "tunewright/library/listpanels.h"
-#include "tunewright/library/rowkey.h"
+#include "tunewright/library/songs/listpanels.h"
+#include "tunewright/library/songs/rowkey.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

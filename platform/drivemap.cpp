@@ -283,29 +283,15 @@ int DriveMap::openRead(const QString& winPath, qint64* size) const {
 }
 
 std::optional<QString> DriveMap::resolve(const QString& winPath, int flags, int* opened) const {
-    const char16_t letter = winPath.isEmpty() ? 0 : winPath[0].toUpper().unicode();
-    if (winPath.size() < 3 || letter < u'A' || letter > u'Z' || winPath[1] != u':' ||
-        !isSeparator(winPath[2])) {
+    const std::optional<QStringList> parsed = pathComponents(winPath);
+    if (!parsed) {
         return std::nullopt;
     }
+    const QStringList& components = *parsed;
     const QString root = hostFolder(winPath[0]);
     const DriveFolder folder(root);
     if (root.isEmpty() || !folder.isOpen()) {
         return std::nullopt;
-    }
-
-    QStringList components;
-    for (const QString& c : QString(winPath.sliced(3)).replace(u'/', u'\\').split(u'\\')) {
-        if (c == u"..") {
-            if (!components.isEmpty()) {
-                components.removeLast();
-            }
-        } else if (!c.isEmpty() && c != u".") {
-            if (!isWindowsName(c)) {
-                return std::nullopt;
-            }
-            components.append(c);
-        }
     }
 
     // Most paths are written as they stand on the disk: one look-up settles them. Others are
@@ -330,6 +316,34 @@ std::optional<QString> DriveMap::resolve(const QString& winPath, int flags, int*
         folder.reach(names->join(u'/'), flags, opened);
     }
     return hostPath(*names);
+}
+
+int DriveMap::openFolder(const QString& winPath) const {
+    int fd = -1;
+    resolve(winPath, O_RDONLY | O_DIRECTORY, &fd);
+    return fd;
+}
+
+std::optional<QStringList> pathComponents(const QString& winPath) {
+    const char16_t letter = winPath.isEmpty() ? 0 : winPath[0].toUpper().unicode();
+    if (winPath.size() < 3 || letter < u'A' || letter > u'Z' || winPath[1] != u':' ||
+        !isSeparator(winPath[2])) {
+        return std::nullopt;
+    }
+    QStringList components;
+    for (const QString& c : QString(winPath.sliced(3)).replace(u'/', u'\\').split(u'\\')) {
+        if (c == u"..") {
+            if (!components.isEmpty()) {
+                components.removeLast();
+            }
+        } else if (!c.isEmpty() && c != u".") {
+            if (!isWindowsName(c)) {
+                return std::nullopt;
+            }
+            components.append(c);
+        }
+    }
+    return components;
 }
 
 std::optional<QString> DriveMap::toWindows(const QString& hostPath) const {

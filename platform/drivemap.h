@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace platform {
@@ -27,6 +28,9 @@ public:
     // swapped in between; -1 when the path does not resolve to a file that can be opened.
     // With size given, the file's length goes there.
     int openRead(const QString& winPath, qint64* size = nullptr) const;
+    // The folder at the path opened read-only in the walk that checks it, as the base of calls
+    // that work on names inside it; -1 when the path does not resolve to a folder.
+    int openFolder(const QString& winPath) const;
     // The drive-letter path of a host path inside a mapped drive's folder (the closest one when
     // folders nest), its names as windowsName lists them; nothing outside every drive.
     std::optional<QString> toWindows(const QString& hostPath) const;
@@ -37,6 +41,11 @@ private:
 
     QMap<QChar, QString> folders_;
 };
+
+// The components of a drive-letter path below the drive's root, "." and ".." folded without
+// climbing above the root; nothing when the path does not begin with a letter, a colon and a
+// separator, or a component is no Windows name.
+std::optional<QStringList> pathComponents(const QString& winPath);
 
 // While one lives on a thread, the drives' folders stay open between its look-ups, so a command
 // that looks up thousands of paths opens each folder once. Commands hold one only while they

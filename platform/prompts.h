@@ -2,7 +2,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
+
+#include "platform/operationprogress.h"
 
 namespace platform {
 
@@ -10,9 +13,17 @@ namespace platform {
 // interface, so that tests can answer from a script while everything else stays real.
 class Prompts {
 public:
-    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+    enum class Buttons {
+        Ok,
+        OkCancel,
+        YesNo,
+        YesNoCancel,
+        YesYesToAllNoCancel,
+        RetryCancel,
+        AbortRetryIgnore
+    };
     enum class Icon { None, Critical, Question, Exclamation, Information };
-    enum class Button { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+    enum class Button { Ok, Cancel, Yes, YesToAll, No, Retry, Abort, Ignore };
 
     virtual ~Prompts() = default;
     virtual Button message(const QString& text, const QString& title, Buttons buttons,
@@ -25,6 +36,8 @@ public:
     // The folder picker, starting at the desktop; the folder picked as a drive-letter path,
     // nothing when the user cancelled.
     virtual std::optional<QString> pickFolder(const QString& title) = 0;
+    // The progress window of an operation on many files, under the title.
+    virtual std::unique_ptr<OperationProgress> progress(const QString& title) = 0;
 };
 
 // The prompts in force.

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include "platform/machine.h"
+#include "platform/qtoperationprogress.h"
 
 namespace platform {
 
@@ -21,6 +22,8 @@ QMessageBox::StandardButtons standardButtons(Prompts::Buttons buttons) {
             return QMessageBox::Yes | QMessageBox::No;
         case Prompts::Buttons::YesNoCancel:
             return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case Prompts::Buttons::YesYesToAllNoCancel:
+            return QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No | QMessageBox::Cancel;
         case Prompts::Buttons::RetryCancel:
             return QMessageBox::Retry | QMessageBox::Cancel;
         case Prompts::Buttons::AbortRetryIgnore:
@@ -51,6 +54,8 @@ Prompts::Button answer(int pressed) {
             return Prompts::Button::Cancel;
         case QMessageBox::Yes:
             return Prompts::Button::Yes;
+        case QMessageBox::YesToAll:
+            return Prompts::Button::YesToAll;
         case QMessageBox::No:
             return Prompts::Button::No;
         case QMessageBox::Retry:
@@ -140,6 +145,10 @@ std::optional<QString> QtPrompts::pickFolder(const QString& title) {
         return std::nullopt;
     }
     return windowsPath(folder);
+}
+
+std::unique_ptr<OperationProgress> QtPrompts::progress(const QString& title) {
+    return std::make_unique<QtOperationProgress>(title);
 }
 
 }  // namespace platform

@@ -12,6 +12,7 @@ public:
     QStringList openFiles(const QString& title, const QString& filter) override;
     std::optional<QString> openFile(const QString& title, const QString& filter) override;
     std::optional<QString> pickFolder(const QString& title) override;
+    std::unique_ptr<OperationProgress> progress(const QString& title) override;
 };
 
 }  // namespace platform

@@ -39,40 +39,49 @@ bool onFat(const QByteArray& path, const struct stat& status) {
     return fat;
 }
 
-// The FAT attributes through the driver's ioctl; nothing when the file cannot be opened.
+// The FAT attributes of an open file through the driver's ioctl.
+std::optional<quint32> fatAttributes(int fd) {
+    quint32 attributes = 0;
+    return ioctl(fd, FAT_IOCTL_GET_ATTRIBUTES, &attributes) == 0 ? std::optional(attributes)
+                                                                 : std::nullopt;
+}
+
+// The same by path; nothing when the file cannot be opened.
 std::optional<quint32> fatAttributes(const QByteArray& path) {
     const int fd = open(path.constData(), O_RDONLY);
     if (fd < 0) {
         return std::nullopt;
     }
-    quint32 attributes = 0;
-    const bool ok = ioctl(fd, FAT_IOCTL_GET_ATTRIBUTES, &attributes) == 0;
+    const std::optional<quint32> attributes = fatAttributes(fd);
     close(fd);
-    return ok ? std::optional(attributes) : std::nullopt;
+    return attributes;
 }
 
-bool setFatAttributes(const QByteArray& path, quint32 attributes) {
-    const int fd = open(path.constData(), O_RDONLY);
-    if (fd < 0) {
-        return false;
-    }
-    const bool ok = ioctl(fd, FAT_IOCTL_SET_ATTRIBUTES, &attributes) == 0;
-    close(fd);
-    return ok;
-}
-
-unsigned storedAttributes(const QByteArray& path) {
+// The attributes kept in the extended attribute, read by get (by path or by descriptor).
+template <typename Get>
+unsigned readStored(Get get) {
     char text[16] = {};
-    const ssize_t length = getxattr(path.constData(), kAttributeName, text, sizeof text - 1);
+    const ssize_t length = get(text, sizeof text - 1);
     return length > 0 ? QByteArray(text, length).trimmed().toUInt() : 0;
 }
 
-bool storeAttributes(const QByteArray& path, unsigned attributes) {
+unsigned storedAttributes(const QByteArray& path) {
+    return readStored([&](char* text, size_t size) {
+        return getxattr(path.constData(), kAttributeName, text, size);
+    });
+}
+
+unsigned storedAttributes(int fd) {
+    return readStored(
+        [&](char* text, size_t size) { return fgetxattr(fd, kAttributeName, text, size); });
+}
+
+bool storeAttributes(int fd, unsigned attributes) {
     if (attributes == 0) {
-        return removexattr(path.constData(), kAttributeName) == 0 || errno == ENODATA;
+        return fremovexattr(fd, kAttributeName) == 0 || errno == ENODATA;
     }
     const QByteArray text = QByteArray::number(attributes);
-    return setxattr(path.constData(), kAttributeName, text.constData(), text.size(), 0) == 0;
+    return fsetxattr(fd, kAttributeName, text.constData(), text.size(), 0) == 0;
 }
 
 // The attributes of the file at path, whose status is known.
@@ -145,24 +154,41 @@ unsigned attributes(const QByteArray& path) {
 }
 
 bool setAttributes(const QString& hostPath, unsigned attributes) {
-    const QByteArray path = QFile::encodeName(hostPath);
-    struct stat st {};
-    if (stat(path.constData(), &st) != 0) {
+    // Non-blocking, so a named pipe cannot hold the open up.
+    const int fd = open(QFile::encodeName(hostPath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         return false;
     }
-    if (onFat(path)) {
+    const bool ok = setAttributes(fd, attributes, ~0u);
+    close(fd);
+    return ok;
+}
+
+bool setAttributes(int fd, unsigned attributes, unsigned mask) {
+    struct stat st {};
+    struct statfs fs {};
+    if (fstat(fd, &st) != 0 || fstatfs(fd, &fs) != 0) {
+        return false;
+    }
+    if (fs.f_type == MSDOS_SUPER_MAGIC) {
+        const std::optional<quint32> old = fatAttributes(fd);
         // The driver keeps the directory bit itself.
         const quint32 directory = S_ISDIR(st.st_mode) ? ATTR_DIR : 0;
-        return setFatAttributes(path, (attributes & ~ATTR_DIR) | directory);
+        quint32 wanted = (old.value_or(0) & ~mask) | (attributes & mask);
+        wanted = (wanted & ~ATTR_DIR) | directory;
+        return old && ioctl(fd, FAT_IOCTL_SET_ATTRIBUTES, &wanted) == 0;
     }
     mode_t mode = st.st_mode;
-    if ((attributes & ReadOnly) != 0) {
-        mode &= ~kWriteBits;
-    } else if ((mode & kWriteBits) == 0) {
-        mode |= S_IWUSR;
+    if ((mask & ReadOnly) != 0) {
+        if ((attributes & ReadOnly) != 0) {
+            mode &= ~kWriteBits;
+        } else if ((mode & kWriteBits) == 0) {
+            mode |= S_IWUSR;
+        }
     }
-    return storeAttributes(path, attributes & ~ReadOnly) &&
-           (mode == st.st_mode || chmod(path.constData(), mode & 07777) == 0);
+    const unsigned stored = (storedAttributes(fd) & ~mask) | (attributes & mask);
+    return storeAttributes(fd, stored & ~ReadOnly) &&
+           (mode == st.st_mode || fchmod(fd, mode & 07777) == 0);
 }
 
 }  // namespace platform::files

@@ -30,5 +30,8 @@ unsigned attributes(const QString& hostPath);
 unsigned attributes(const QByteArray& hostPath);
 // Read-only goes to the write bits; false when the file system refused.
 bool setAttributes(const QString& hostPath, unsigned attributes);
+// Sets the attributes within mask of an open file (opened for reading or writing) and keeps
+// its others.
+bool setAttributes(int fd, unsigned attributes, unsigned mask);
 
 }  // namespace platform::files

@@ -4,7 +4,7 @@
 #include "platform/prompts.h"
 #include "platform/qtopener.h"
 #include "platform/qtprompts.h"
-#include "tunewright/library/frmmain.h"
+#include "tunewright/mainwindow/frmmain.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

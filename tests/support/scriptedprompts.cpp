@@ -25,6 +25,7 @@ platform::Prompts::Button firstButton(platform::Prompts::Buttons buttons) {
             return platform::Prompts::Button::Ok;
         case B::YesNo:
         case B::YesNoCancel:
+        case B::YesYesToAllNoCancel:
             return platform::Prompts::Button::Yes;
         case B::RetryCancel:
             return platform::Prompts::Button::Retry;
@@ -54,4 +55,9 @@ std::optional<QString> ScriptedPrompts::openFile(const QString& title, const QSt
 std::optional<QString> ScriptedPrompts::pickFolder(const QString& title) {
     dialogs_.append({Dialog::Kind::PickFolder, title, QString()});
     return folders_.isEmpty() ? std::nullopt : folders_.takeFirst();
+}
+
+std::unique_ptr<platform::OperationProgress> ScriptedPrompts::progress(const QString& title) {
+    progress_.titles.append(title);
+    return std::make_unique<ScriptedProgress>(progress_);
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/prompts.h"
+#include "tests/support/scriptedprogress.h"
 
 // Prompts answered from a queue; every question asked is recorded. Installed for its lifetime.
 class ScriptedPrompts : public platform::Prompts {
@@ -41,11 +42,14 @@ public:
     // The folder the next picker picks (nothing: cancel); with none queued the user cancels.
     void answerFolder(const std::optional<QString>& winFolder) { folders_.append(winFolder); }
     const QList<Dialog>& dialogs() const { return dialogs_; }
+    // What the progress windows do and saw.
+    ProgressScript& progressScript() { return progress_; }
 
     Button message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
     QStringList openFiles(const QString& title, const QString& filter) override;
     std::optional<QString> openFile(const QString& title, const QString& filter) override;
     std::optional<QString> pickFolder(const QString& title) override;
+    std::unique_ptr<platform::OperationProgress> progress(const QString& title) override;
 
 private:
     QList<Button> answers_;
@@ -54,4 +58,5 @@ private:
     QList<std::optional<QString>> file_;
     QList<std::optional<QString>> folders_;
     QList<Dialog> dialogs_;
+    ProgressScript progress_;
 };

@@ -1,6 +1,6 @@
 #include "tunewright/tageditor/genrechoice.h"
 
-#include "tunewright/tageditor/genrelist.h"
+#include "tunewright/id3v1/genrelist.h"
 
 std::optional<quint8> GenreByteOfChoice(const QString& chosenEntry) {
     if (const std::optional<int> number = V1GenreNumber(chosenEntry)) {

@@ -1,7 +1,7 @@
 #include "tunewright/tageditor/loadfiletags.h"
 
-#include "tunewright/tageditor/genrelist.h"
-#include "tunewright/tageditor/id3v1fields.h"
+#include "tunewright/id3v1/genrelist.h"
+#include "tunewright/id3v1/id3v1fields.h"
 #include "tunewright/tageditor/tagpresence.h"
 #include "tunewright/tags/currenttag.h"
 

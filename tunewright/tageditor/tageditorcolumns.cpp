@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "tunewright/library/twips.h"
+#include "tunewright/library/controls/twips.h"
 
 namespace {
 

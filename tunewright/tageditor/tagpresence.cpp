@@ -1,7 +1,7 @@
 #include "tunewright/tageditor/tagpresence.h"
 
 #include "platform/winfiles.h"
-#include "tunewright/tageditor/id3v1tag.h"
+#include "tunewright/id3v1/id3v1tag.h"
 
 TagPresence DetectTags(const QString& winPath) {
     const std::unique_ptr<QFile> file = platform::files::openRead(winPath);

@@ -1,7 +1,7 @@
 #include "tunewright/tageditor/tagwriteback.h"
 
+#include "tunewright/id3v1/id3v1fields.h"
 #include "tunewright/tageditor/genrechoice.h"
-#include "tunewright/tageditor/id3v1fields.h"
 #include "tunewright/tageditor/removetag.h"
 #include "tunewright/tags/currenttag.h"
 

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "tunewright/tageditor/genrelist.h"
+#include "tunewright/id3v1/genrelist.h"
 #include "tunewright/tags/clsid3mp3.h"
 #include "tunewright/tags/leadingnumber.h"
 #include "tunewright/tags/ts.h"

@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "tests/tunewright/tageditor/window/editorwindowtest.h"
-#include "tunewright/library/frmframeview.h"
+#include "tunewright/tageditor/frmframeview.h"
 #include "tunewright/tags/currenttag.h"
 #include "tunewright/tags/id3frameinfo.h"
 
@@ -32,9 +32,9 @@ TEST_F(EditorWindowTest, TheFrameViewerListsEveryFrameOfTheSelectedFile) {
                            .id3v2Frame("TXXX", QByteArray("\0Mood\0", 6) + "Calm")
                            .id3v2Frame("TCON", Mp3Builder::textFrameBody("(17)")));
     clickInFolder("frames.mp3");
-    window.Editor().cmdShowFrame->click();
+    window.tagEditor().Editor().cmdShowFrame->click();
 
-    const frmframeview& viewer = window.frameView();
+    const frmframeview& viewer = window.tagEditor().frameView();
     EXPECT_TRUE(viewer.isVisible());
     EXPECT_EQ(viewer.windowTitle(), "ID3 Frame Viewer");
     const ListRowModel& rows = viewer.lvID3v2->rows();
@@ -50,7 +50,7 @@ TEST_F(EditorWindowTest, TheFrameViewerListsEveryFrameOfTheSelectedFile) {
     }
 
     // Pressed again, the one window lists the frames afresh.
-    window.Editor().cmdShowFrame->click();
+    window.tagEditor().Editor().cmdShowFrame->click();
     EXPECT_EQ(window.findChildren<frmframeview*>().size(), 1);
     EXPECT_EQ(rows.count(), 4);
     viewer.OKButton->click();
@@ -63,8 +63,8 @@ TEST_F(EditorWindowTest, TheFrameViewerWithoutASelectedFileIsEmpty) {
     song("other.mp3", Mp3Builder().frames(2));
     listMusicFolder();
     clickInPlayList(path);
-    window.Editor().cmdShowFrame->click();
-    EXPECT_EQ(window.frameView().lvID3v2->rows().count(), 0);
+    window.tagEditor().Editor().cmdShowFrame->click();
+    EXPECT_EQ(window.tagEditor().frameView().lvID3v2->rows().count(), 0);
     EXPECT_EQ(CurrentTag().filename(), path);
 }
 
@@ -105,11 +105,11 @@ TEST_F(EditorWindowTest, FileInfoShowsTheCurrentSongsMpegFacts) {
         QStringList shown;
         bool modal = false;
         QTimer::singleShot(0, &window, [&] {
-            const frminfo& info = window.info();
+            const frminfo& info = window.tagEditor().info();
             modal = info.isModal() && info.isVisible();
             shown = {info.Text1->text(), info.Text7->text(), info.Text2->text(), info.Text3->text(),
                      info.Text4->text(), info.Text5->text(), info.Text6->text()};
-            window.info().close();
+            window.tagEditor().info().close();
         });
         run("fileinfo");
         EXPECT_TRUE(modal) << c.name;
@@ -117,14 +117,14 @@ TEST_F(EditorWindowTest, FileInfoShowsTheCurrentSongsMpegFacts) {
                                       c.bitRate, c.channels, c.type, c.checksum}))
             << c.name;
     }
-    EXPECT_EQ(window.info().windowTitle(), "MPEG File Informations");
+    EXPECT_EQ(window.tagEditor().info().windowTitle(), "MPEG File Informations");
 }
 
 TEST_F(EditorWindowTest, FileInfoWithoutACurrentSongShowsNothing) {
     bool shown = false;
     QTimer::singleShot(0, &window, [&] {
-        shown = window.info().isVisible();
-        window.info().close();
+        shown = window.tagEditor().info().isVisible();
+        window.tagEditor().info().close();
     });
     run("fileinfo");
     window.Toolbar2->findChild<QAction*>(QStringLiteral("Info"))->trigger();
@@ -137,10 +137,10 @@ TEST_F(EditorWindowTest, FileInfoOfAFileWithoutAudioShowsItsPathAndSizeOnly) {
     clickInFolder("text.mp3");
     QStringList shown;
     QTimer::singleShot(0, &window, [&] {
-        const frminfo& info = window.info();
+        const frminfo& info = window.tagEditor().info();
         shown = {info.Text1->text(), info.Text7->text(), info.Text2->text(), info.Text3->text(),
                  info.Text4->text(), info.Text5->text(), info.Text6->text()};
-        window.info().close();
+        window.tagEditor().info().close();
     });
     window.Toolbar2->findChild<QAction*>(QStringLiteral("Info"))->trigger();
     EXPECT_EQ(shown, QStringList({panel(1), "", "300", "", "", "", ""}));

@@ -147,7 +147,7 @@ TEST_F(EditorWindowTest, APlayListClickMakesItsSongCurrentAndFillsTheInformation
     EXPECT_EQ(editor().Text1.at(Column::V1)->text(), "One Title");
     EXPECT_EQ(editor().Text1.at(Column::V2)->text(), "Tag Two Title");
     // Filled without being shown, in the play list's own forms.
-    const frminfo& info = window.info();
+    const frminfo& info = window.tagEditor().info();
     EXPECT_FALSE(info.isVisible());
     EXPECT_EQ(info.Text1->text(), second);
     EXPECT_EQ(info.Text7->text(), "0:0");

@@ -5,10 +5,11 @@
 
 #include "tests/support/id3v2reader.h"
 #include "tests/support/mp3builder.h"
-#include "tests/tunewright/library/loadedwindowtest.h"
-#include "tunewright/library/rowkey.h"
+#include "tests/tunewright/mainwindow/loadedwindowtest.h"
+#include "tunewright/library/songs/rowkey.h"
 #include "tunewright/tageditor/frminfo.h"
 #include "tunewright/tageditor/tageditorcolumns.h"
+#include "tunewright/tageditor/tageditorcommands.h"
 
 // A started main window with songs in C:\Music, driven through the tag editor as a user drives
 // it: row clicks, menu entries, the boxes of the two columns.
@@ -74,6 +75,6 @@ protected:
     }
     void run(const char* menuEntry) { window.menuEntry(QLatin1String(menuEntry))->trigger(); }
 
-    TagEditorColumns& editor() const { return window.Editor(); }
+    TagEditorColumns& editor() const { return window.tagEditor().Editor(); }
     QString panel(int number) const { return window.StatusBar1->text(number); }
 };

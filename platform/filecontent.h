@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QtGlobal>
+#include <functional>
+
+// Moving bytes between open files. Failures leave errno set.
+namespace platform {
+
+// Writes all the bytes, however many calls it takes.
+bool writeAll(int fd, QByteArrayView bytes);
+
+enum class CopyEnd { Done, Stopped, Failed };
+// Copies the rest of one open file into another: in the kernel where both file systems allow
+// it, else through a buffer (between two kinds of file system, the usual case for a player).
+// After each piece carryOn gets the bytes copied so far; false stops the copy.
+CopyEnd copyContent(int from, int to, const std::function<bool(qint64)>& carryOn);
+
+}  // namespace platform

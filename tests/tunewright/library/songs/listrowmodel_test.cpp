@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "tunewright/library/songs/listrowmodel.h"
+
+namespace {
+
+const QStringList Columns = {"#", "File Name", "Size"};
+
+// A three-column list of files: number, name, size in megabytes (the amount in bytes).
+class SortedRowsTest : public ::testing::Test {
+protected:
+    void add(const QString& number, const QString& name, double megabytes) {
+        ListRowModel::SubItemCells cells;
+        cells.at(0).text = name;
+        cells.at(1) = {QString::number(megabytes) + " MB", megabytes * 1048576};
+        list.addRow("k" + name, number, cells);
+    }
+    QStringList names() const {
+        QStringList shown;
+        for (int row = 0; row < list.count(); ++row) {
+            shown.append(list.subItem(row, 1));
+            EXPECT_EQ(list.indexOfKey(list.key(row)), row);
+        }
+        return shown;
+    }
+
+    ListRowModel list{Columns};
+};
+
+}  // namespace
+
+TEST_F(SortedRowsTest, SizesOrderByTheirAmountNotTheirCharacters) {
+    add("1", "big", 12.5);
+    add("2", "small", 3.4);
+    add("3", "middle", 4);
+    list.setSortOrder(Qt::AscendingOrder);
+    list.sortBy(2);
+    EXPECT_EQ(names(), QStringList({"small", "middle", "big"}));
+    list.setSortOrder(Qt::DescendingOrder);
+    EXPECT_EQ(names(), QStringList({"big", "middle", "small"}));
+}
+
+TEST_F(SortedRowsTest, RowsAddedOrChangedWhileSortedTakeTheirPlace) {
+    add("1", "beta", 1);
+    add("2", "Delta", 1);
+    list.setSortOrder(Qt::AscendingOrder);
+    list.sortBy(1);
+    add("3", "alpha", 1);
+    add("4", "charlie", 1);
+    EXPECT_EQ(names(), QStringList({"alpha", "beta", "charlie", "Delta"}));
+
+    list.setSubItem(0, 1, "echo");
+    EXPECT_EQ(names(), QStringList({"beta", "charlie", "Delta", "echo"}));
+    // Every text at once, then one sort: the numbers as written decide.
+    list.sortBy(0);
+    list.setTexts({"4", "3", "2", "1"});
+    EXPECT_EQ(names(), QStringList({"charlie", "echo", "Delta", "beta"}));
+}
+
+TEST_F(SortedRowsTest, ASortOnceLeavesLaterRowsAtTheEnd) {
+    add("1", "b", 1);
+    add("2", "a", 1);
+    list.setSortOrder(Qt::AscendingOrder);
+    list.sortOnce(1);
+    add("3", "0", 1);
+    EXPECT_EQ(names(), QStringList({"a", "b", "0"}));
+}
+
+TEST_F(SortedRowsTest, RemovingTheSortColumnEndsTheSortAndItsTexts) {
+    add("1", "b", 2);
+    add("2", "a", 1);
+    list.setSortOrder(Qt::AscendingOrder);
+    list.sortBy(2);
+    list.removeColumn(2);
+    // Its size would have put the new row first.
+    add("3", "c", 0.5);
+    list.addColumn("Size");
+    EXPECT_EQ(names(), QStringList({"a", "b", "c"}));
+    EXPECT_EQ(list.subItem(0, 2), "");
+}

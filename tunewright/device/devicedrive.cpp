@@ -1,0 +1,7 @@
+#include "tunewright/device/devicedrive.h"
+
+QString DeviceDrive;
+
+bool PlayerDriveKnown() {
+    return !DeviceDrive.isEmpty() && DeviceDrive != DeviceNotFound;
+}

@@ -1,0 +1,72 @@
+#include "tunewright/id3v1/id3v1fields.h"
+
+#include <QFile>
+
+#include "platform/ansicodec.h"
+#include "platform/readonlyfile.h"
+#include "platform/winfiles.h"
+#include "tunewright/id3v1/id3v1tag.h"
+
+namespace {
+
+// The block that ends the open file; nothing when there is none.
+std::optional<Id3v1Tag> blockOf(QFile& file) {
+    const qint64 length = file.size();
+    if (length <= Id3v1Tag::Size || !file.seek(length - Id3v1Tag::Size)) {
+        return std::nullopt;
+    }
+    return Id3v1Tag::fromBytes(file.read(Id3v1Tag::Size));
+}
+
+}  // namespace
+
+std::optional<Id3v1Fields> ReadId3v1Fields(const QString& winPath) {
+    const std::optional<platform::ReadOnlyFile> file = platform::ReadOnlyFile::open(winPath);
+    if (!file || file->size() <= Id3v1Tag::Size) {
+        return std::nullopt;
+    }
+    const std::optional<QByteArray> bytes =
+        file->read(file->size() - Id3v1Tag::Size, Id3v1Tag::Size);
+    const std::optional<Id3v1Tag> block =
+        bytes ? Id3v1Tag::fromBytes(*bytes) : std::optional<Id3v1Tag>();
+    if (!block) {
+        return std::nullopt;
+    }
+    return block->fields(platform::AnsiCodec::system());
+}
+
+Id3v1Write WriteId3v1Fields(const QString& winPath, const QString& title, const QString& artist,
+                            const QString& album, const QString& year, const QString& comment,
+                            int track, std::optional<quint8> genre) {
+    if (track < 0 || track > 255) {
+        return Id3v1Write::TrackOutOfRange;
+    }
+    const std::optional<QString> host = platform::files::hostPath(winPath);
+    if (!host) {
+        return Id3v1Write::CannotWrite;
+    }
+    QFile file(*host);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+        return Id3v1Write::CannotWrite;
+    }
+    const std::optional<Id3v1Tag> existing = blockOf(file);
+    Id3v1Tag block = existing.value_or(Id3v1Tag());
+    const platform::AnsiCodec codec = platform::AnsiCodec::system();
+    using Text = Id3v1Tag::Text;
+    block.setText(Text::Title, title, codec);
+    block.setText(Text::Artist, artist, codec);
+    block.setText(Text::Album, album, codec);
+    block.setText(Text::Year, year, codec);
+    block.setText(Text::Comment, comment, codec);
+    block.setTrack(static_cast<quint8>(track));
+    if (genre) {
+        block.setGenre(*genre);
+    }
+    // An existing block keeps its marker: only the bytes after it are written.
+    const qint64 length = file.size();
+    const qint64 marker = existing ? 3 : 0;
+    const QByteArray bytes = block.bytes().sliced(marker);
+    const qint64 at = existing ? length - Id3v1Tag::Size + marker : length;
+    const bool written = file.seek(at) && file.write(bytes) == bytes.size() && file.flush();
+    return written ? Id3v1Write::Written : Id3v1Write::CannotWrite;
+}

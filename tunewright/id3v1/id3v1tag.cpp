@@ -1,0 +1,101 @@
+#include "tunewright/id3v1/id3v1tag.h"
+
+namespace {
+
+const QByteArray Marker("TAG");
+constexpr int TrackOffset = 126;
+constexpr int GenreOffset = 127;
+
+struct Place {
+    int offset;
+    int width;
+};
+
+// The comment has 29 bytes: the track byte follows it without a NUL between.
+constexpr Place placeOf(Id3v1Tag::Text text) {
+    switch (text) {
+        case Id3v1Tag::Text::Title:
+            return {3, 30};
+        case Id3v1Tag::Text::Artist:
+            return {33, 30};
+        case Id3v1Tag::Text::Album:
+            return {63, 30};
+        case Id3v1Tag::Text::Year:
+            return {93, 4};
+        case Id3v1Tag::Text::Comment:
+            return {97, 29};
+    }
+    return {0, 0};
+}
+
+// The longest run of whole characters of the text whose bytes fit the width.
+QByteArray fitted(const QString& value, int width, const platform::AnsiCodec& codec) {
+    const QByteArray whole = codec.encode(value);
+    if (whole.size() <= width) {
+        return whole;
+    }
+    QByteArray bytes;
+    for (qsizetype i = 0; i < value.size();) {
+        const qsizetype length = value[i].isHighSurrogate() && i + 1 < value.size() ? 2 : 1;
+        const QByteArray character = codec.encode(QStringView(value).sliced(i, length));
+        if (bytes.size() + character.size() > width) {
+            break;
+        }
+        bytes += character;
+        i += length;
+    }
+    return bytes;
+}
+
+}  // namespace
+
+Id3v1Tag::Id3v1Tag() : bytes_(Marker + QByteArray(Size - Marker.size(), ' ')) {
+    setTrack(0);
+    setGenre(255);
+}
+
+std::optional<Id3v1Tag> Id3v1Tag::fromBytes(QByteArrayView bytes) {
+    if (bytes.size() != Size || !bytes.startsWith(Marker)) {
+        return std::nullopt;
+    }
+    return Id3v1Tag(bytes);
+}
+
+Id3v1Fields Id3v1Tag::fields(const platform::AnsiCodec& codec) const {
+    return {text(Text::Title, codec),
+            text(Text::Artist, codec),
+            text(Text::Album, codec),
+            text(Text::Year, codec),
+            text(Text::Comment, codec),
+            static_cast<quint8>(bytes_.at(TrackOffset)),
+            static_cast<quint8>(bytes_.at(GenreOffset))};
+}
+
+QString Id3v1Tag::text(Text text, const platform::AnsiCodec& codec) const {
+    const Place place = placeOf(text);
+    QString value = codec.decode(QByteArrayView(bytes_).sliced(place.offset, place.width));
+    const qsizetype nul = value.indexOf(QChar(0));
+    if (nul >= 0) {
+        value.truncate(nul);
+    }
+    qsizetype end = value.size();
+    while (end > 0 && value.at(end - 1) == u' ') {
+        --end;
+    }
+    value.truncate(end);
+    return value;
+}
+
+void Id3v1Tag::setText(Text text, const QString& value, const platform::AnsiCodec& codec) {
+    const Place place = placeOf(text);
+    const QByteArray bytes = fitted(value, place.width, codec);
+    bytes_.replace(place.offset, place.width, bytes + QByteArray(place.width - bytes.size(), ' '));
+}
+
+void Id3v1Tag::setTrack(quint8 track) {
+    bytes_[TrackOffset] = static_cast<char>(track);
+}
+
+void Id3v1Tag::setGenre(quint8 genre) {
+    bytes_[GenreOffset] = static_cast<char>(genre);
+}

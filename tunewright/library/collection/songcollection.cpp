@@ -1,0 +1,88 @@
+#include "tunewright/library/collection/songcollection.h"
+
+#include <QList>
+#include <optional>
+
+#include "platform/drivemap.h"
+#include "platform/winfiles.h"
+#include "tunewright/id3v1/genrelist.h"
+#include "tunewright/id3v1/id3v1fields.h"
+#include "tunewright/library/songs/songs.h"
+
+namespace {
+
+// "?" stands for characters that a Windows name cannot hold: no file opens by such a name.
+bool opensByName(const QString& fileName) {
+    return !fileName.contains(u'?');
+}
+
+// The record of a file of a folder, made whole before it is stored, so a failure never leaves
+// half a record behind.
+std::optional<SongRecord> folderSong(const QString& folder, const QString& fileName) {
+    if (!opensByName(fileName)) {
+        return std::nullopt;
+    }
+    SongRecord song;
+    song.Folder = folder;
+    song.FileName = fileName;
+    if (const std::optional<Id3v1Fields> block = ReadId3v1Fields(song.fullPath())) {
+        song.Title = block->Title;
+        song.Artist = block->Artist;
+        song.Album = block->Album;
+        song.Genre = V1GenreName(block->Genre).value_or(QString());
+        ++SongCount;
+    }
+    return song;
+}
+
+}  // namespace
+
+int AddPickedFiles(const QStringList& winPaths) {
+    int next = Songs.firstUnused();
+    int leftOut = 0;
+    for (const QString& path : winPaths) {
+        if (!platform::files::openRead(path)) {
+            continue;
+        }
+        if (next > SongTable::Capacity) {
+            ++leftOut;
+            continue;
+        }
+        const qsizetype cut = path.lastIndexOf(u'\\');
+        SongRecord& song = Songs.record(next++);
+        song.Folder = path.left(cut);
+        song.FileName = path.sliced(cut + 1);
+        ++SongCount;
+    }
+    return leftOut;
+}
+
+int CollectFolderSongs(const FolderWalker& walker, const std::function<void(int)>& progress) {
+    const platform::KeepDrivesOpen keep;
+    QList<QStringList> listings;
+    qsizetype files = 0;
+    for (const QString& folder : walker.folders()) {
+        listings.append(walker.files(folder));
+        files += listings.last().size();
+    }
+    const int first = Songs.firstUnused();
+    int next = first;
+    int leftOut = 0;
+    for (qsizetype i = 0; i < listings.size(); ++i) {
+        const QString& folder = walker.folders().at(i);
+        for (const QString& fileName : listings.at(i)) {
+            if (next > SongTable::Capacity) {
+                leftOut += opensByName(fileName) ? 1 : 0;
+                continue;
+            }
+            if (const std::optional<SongRecord> song = folderSong(folder, fileName)) {
+                Songs.record(next++) = *song;
+            } else {
+                --files;
+            }
+            // The next record to fill over the one after the last there will be.
+            progress(qRound(100.0 * next / double(first + files)));
+        }
+    }
+    return leftOut;
+}

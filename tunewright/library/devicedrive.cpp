@@ -1,7 +1,0 @@
-#include "tunewright/library/devicedrive.h"
-
-QString DeviceDrive;
-
-bool PlayerDriveKnown() {
-    return !DeviceDrive.isEmpty() && DeviceDrive != DeviceNotFound;
-}

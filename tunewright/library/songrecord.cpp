@@ -1,7 +1,0 @@
-#include "tunewright/library/songrecord.h"
-
-QString SongRecord::fullPath() const {
-    QString path = Folder + QLatin1Char('\\') + FileName;
-    path.replace(QLatin1String("\\\\"), QLatin1String("\\"));
-    return path;
-}

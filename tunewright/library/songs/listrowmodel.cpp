@@ -1,0 +1,232 @@
+#include "tunewright/library/songs/listrowmodel.h"
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+// Amounts order by their value and come after cells that show none; texts order without
+// regard to case.
+int compareCells(const ListRowModel::Cell& a, const ListRowModel::Cell& b) {
+    if (a.amount && b.amount) {
+        return *a.amount < *b.amount ? -1 : (*a.amount > *b.amount ? 1 : 0);
+    }
+    if (a.amount || b.amount) {
+        return a.amount ? 1 : -1;
+    }
+    return QString::compare(a.text, b.text, Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+ListRowModel::ListRowModel(const QStringList& columnCaptions, QObject* parent)
+    : QAbstractTableModel(parent), captions_(columnCaptions) {
+    Q_ASSERT(captions_.size() <= SubItems + 1);
+}
+
+int ListRowModel::addRow(const QString& key, const QString& text, const SubItemCells& subItems) {
+    if (!key.isEmpty() && keys_.contains(key)) {
+        return -1;
+    }
+    Row added{key, {}};
+    added.cells.at(0).text = text;
+    std::copy(subItems.begin(), subItems.end(), added.cells.begin() + 1);
+    const int row = sorting_ ? placeFor(added, -1) : count();
+    beginInsertRows({}, row, row);
+    rows_.insert(row, added);
+    reindex(row, count() - 1);
+    endInsertRows();
+    return row;
+}
+
+void ListRowModel::removeRowAt(int row) {
+    beginRemoveRows({}, row, row);
+    keys_.remove(rows_.at(row).key);
+    rows_.removeAt(row);
+    reindex(row, count() - 1);
+    ++generation_;
+    endRemoveRows();
+}
+
+void ListRowModel::clear() {
+    beginResetModel();
+    rows_.clear();
+    keys_.clear();
+    ++generation_;
+    endResetModel();
+}
+
+void ListRowModel::reindex(int first, int last) {
+    for (int i = first; i <= last; ++i) {
+        if (!rows_.at(i).key.isEmpty()) {
+            keys_[rows_.at(i).key] = i;
+        }
+    }
+}
+
+void ListRowModel::setText(int row, const QString& text) {
+    setCell(row, 0, {text, std::nullopt});
+}
+
+void ListRowModel::setTexts(const QStringList& texts) {
+    for (int row = 0; row < count(); ++row) {
+        rows_[row].cells.at(0) = {texts.at(row), std::nullopt};
+    }
+    if (count() > 0) {
+        emit dataChanged(index(0, 0), index(count() - 1, 0));
+    }
+    if (sorting_ && sortColumn_ == 0) {
+        sortRows();
+    }
+}
+
+void ListRowModel::setSubItem(int row, int number, const QString& text,
+                              std::optional<double> amount) {
+    setCell(row, number, {text, amount});
+}
+
+void ListRowModel::setCell(int row, int column, Cell cell) {
+    rows_[row].cells.at(column) = std::move(cell);
+    emit dataChanged(index(row, column), index(row, column));
+    if (sorting_ && column == sortColumn_) {
+        moveIntoPlace(row);
+    }
+}
+
+void ListRowModel::addColumn(const QString& caption) {
+    Q_ASSERT(captions_.size() <= SubItems);
+    const int column = static_cast<int>(captions_.size());
+    beginInsertColumns({}, column, column);
+    captions_.append(caption);
+    endInsertColumns();
+}
+
+void ListRowModel::removeColumn(int column) {
+    Q_ASSERT(column > 0 && column < captions_.size());
+    beginRemoveColumns({}, column, column);
+    captions_.removeAt(column);
+    for (Row& row : rows_) {
+        std::move(row.cells.begin() + column + 1, row.cells.end(), row.cells.begin() + column);
+        row.cells.back() = {};
+    }
+    if (sortColumn_ == column) {
+        sorting_ = false;
+    } else if (sortColumn_ > column) {
+        --sortColumn_;
+    }
+    endRemoveColumns();
+}
+
+void ListRowModel::setRowDecoration(const QVariant& decoration) {
+    decoration_ = decoration;
+    if (count() > 0) {
+        emit dataChanged(index(0, 0), index(count() - 1, 0), {Qt::DecorationRole});
+    }
+}
+
+void ListRowModel::setSortOrder(Qt::SortOrder order) {
+    sortOrder_ = order;
+    if (sorting_) {
+        sortRows();
+    }
+}
+
+void ListRowModel::sortBy(int column) {
+    sortColumn_ = column;
+    sorting_ = true;
+    sortRows();
+}
+
+void ListRowModel::sortOnce(int column) {
+    sortColumn_ = column;
+    sortRows();
+    sorting_ = false;
+}
+
+bool ListRowModel::before(const Row& a, const Row& b) const {
+    const int c = compareCells(a.cells.at(sortColumn_), b.cells.at(sortColumn_));
+    return sortOrder_ == Qt::AscendingOrder ? c < 0 : c > 0;
+}
+
+int ListRowModel::placeFor(const Row& row, int skip) const {
+    // After the rows it ties with, so rows that compare equal keep the order they came in.
+    int low = 0;
+    int high = count() - (skip >= 0 ? 1 : 0);
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        const int at = skip >= 0 && middle >= skip ? middle + 1 : middle;
+        if (before(row, rows_.at(at))) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return low;
+}
+
+void ListRowModel::moveIntoPlace(int row) {
+    const Row& moved = rows_.at(row);
+    const bool afterPrevious = row == 0 || !before(moved, rows_.at(row - 1));
+    const bool beforeNext = row == count() - 1 || !before(rows_.at(row + 1), moved);
+    if (afterPrevious && beforeNext) {
+        return;
+    }
+    const int to = placeFor(moved, row);
+    beginMoveRows({}, row, row, {}, to > row ? to + 1 : to);
+    rows_.move(row, to);
+    reindex(std::min(row, to), std::max(row, to));
+    endMoveRows();
+}
+
+void ListRowModel::sortRows() {
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<int> order(rows_.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [this](int a, int b) { return before(rows_.at(a), rows_.at(b)); });
+    QList<Row> sorted;
+    sorted.reserve(rows_.size());
+    std::vector<int> newPlace(rows_.size());
+    for (int i = 0; i < count(); ++i) {
+        sorted.append(rows_.at(order.at(i)));
+        newPlace.at(order.at(i)) = i;
+    }
+    rows_ = std::move(sorted);
+    reindex(0, count() - 1);
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    for (const QModelIndex& old : from) {
+        to.append(index(newPlace.at(old.row()), old.column()));
+    }
+    changePersistentIndexList(from, to);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+int ListRowModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : count();
+}
+
+int ListRowModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(captions_.size());
+}
+
+QVariant ListRowModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= count()) {
+        return {};
+    }
+    if (role == Qt::DisplayRole) {
+        return rows_.at(index.row()).cells.at(index.column()).text;
+    }
+    if (role == Qt::DecorationRole && index.column() == 0) {
+        return decoration_;
+    }
+    return {};
+}
+
+QVariant ListRowModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < captions_.size()) {
+        return captions_.at(section);
+    }
+    return {};
+}

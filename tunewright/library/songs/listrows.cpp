@@ -1,0 +1,52 @@
+#include "tunewright/library/songs/listrows.h"
+
+#include "platform/userlocale.h"
+#include "platform/winfiles.h"
+#include "tunewright/library/browser/mdlgeticon.h"
+#include "tunewright/library/songs/listtexts.h"
+#include "tunewright/library/songs/rowkey.h"
+#include "tunewright/library/songs/rownumbers.h"
+#include "tunewright/library/songs/songs.h"
+
+namespace {
+constexpr int NameItem = 1;
+constexpr int TitleItem = 3;
+constexpr int SizeItem = 7;
+}  // namespace
+
+std::optional<int> AddSongListItem(ListRowModel& list, const QString& key, int songNumber,
+                                   qint64 rowNumber, const QString& mask) {
+    // The rows show the shell's picture of the first song's file, asked for once per fill.
+    if (imgMp3Pic.count() >= 1 && !IconAdded && Songs.record(1).isUsed()) {
+        AddFileIcon(Songs.record(1).fullPath());
+        IconAdded = true;
+    }
+    const SongRecord& song = Songs.record(songNumber);
+    // The row goes in whole, so a sorted list places it once, by all its columns.
+    ListRowModel::SubItemCells cells;
+    cells.at(NameItem - 1).text = song.FileName;
+    if (list.columnCount() > 3) {
+        const QString fields[] = {song.Title, song.Artist, song.Album, song.Genre};
+        for (int i = 0; i < 4; ++i) {
+            cells.at(TitleItem - 1 + i).text = fields[i];
+        }
+        const QString path = PathFromRowKey(key);
+        if (const auto bytes = path.isEmpty() ? std::nullopt : platform::files::sizeIfFound(path)) {
+            cells.at(SizeItem - 1) = {SizeText(*bytes, platform::userLocale()), double(*bytes)};
+        }
+    }
+    const int row = list.addRow(key, FormatRowNumber(rowNumber, mask), cells);
+    if (row < 0) {
+        return std::nullopt;
+    }
+    return row;
+}
+
+void RenumberListItems(ListRowModel& list) {
+    const QString mask = NumberMask(list.count());
+    QStringList numbers;
+    for (int row = 0; row < list.count(); ++row) {
+        numbers.append(FormatRowNumber(row + 1, mask));
+    }
+    list.setTexts(numbers);
+}

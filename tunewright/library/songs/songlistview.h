@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QListView>
+#include <QStackedWidget>
+#include <QStringList>
+#include <QTreeView>
+
+#include "tunewright/library/songs/listrowmodel.h"
+
+// A list view over keyed rows, shown as large icons, small icons, a list or a table with a
+// header, like the lists of the main window.
+class SongListView : public QStackedWidget {
+    Q_OBJECT
+public:
+    enum class Mode { LargeIcon, SmallIcon, List, Report };
+
+    SongListView(const QString& name, const QStringList& columnCaptions, QWidget* parent);
+
+    ListRowModel& rows() { return rows_; }
+    const ListRowModel& rows() const { return rows_; }
+    QTreeView* table() const { return table_; }
+    QListView* icons() const { return icons_; }
+
+    Mode mode() const { return mode_; }
+    void setMode(Mode mode);
+
+    int columnWidth(int column) const { return table_->columnWidth(column); }
+    void setColumnWidth(int column, int width) { table_->setColumnWidth(column, width); }
+
+private:
+    void showIcons(QListView::ViewMode view, QListView::Flow flow, int iconSize);
+
+    ListRowModel rows_;
+    QTreeView* table_;
+    QListView* icons_;
+    Mode mode_ = Mode::Report;
+};

@@ -1,0 +1,66 @@
+#include "tunewright/library/tree/songtree.h"
+
+#include <QSet>
+
+#include "platform/drivemap.h"
+#include "tunewright/library/songs/listrows.h"
+#include "tunewright/library/songs/rowkey.h"
+#include "tunewright/library/songs/rownumbers.h"
+#include "tunewright/library/songs/songs.h"
+
+namespace {
+
+using Grouping = SongTreeNode::Grouping;
+using Role = SongTreeNode::Role;
+
+const QString NoValue = QStringLiteral("None");
+
+QList<SongTreeNode> titleNodes() {
+    QList<SongTreeNode> nodes{{Grouping::Title, Role::Root, QStringLiteral("Title")}};
+    for (char16_t letter = u'A'; letter <= u'Z'; ++letter) {
+        nodes.append({Grouping::Title, Role::Letter, QString(QChar(letter))});
+    }
+    nodes.append({Grouping::Title, Role::Other, QStringLiteral("Other")});
+    nodes.append({Grouping::Title, Role::AllFiles, QStringLiteral("AllFiles")});
+    return nodes;
+}
+
+QList<SongTreeNode> groupNodes(Grouping grouping) {
+    const bool byArtist = grouping == Grouping::Artist;
+    QList<SongTreeNode> nodes{
+        {grouping, Role::Root, byArtist ? QStringLiteral("Artist") : QStringLiteral("Album")}};
+    QSet<QString> seen;
+    for (int n = 1; n <= SongTable::Capacity && Songs.record(n).isUsed(); ++n) {
+        SongRecord& song = Songs.record(n);
+        QString& value = byArtist ? song.Artist : song.Album;
+        if (value.isEmpty()) {
+            value = NoValue;
+        }
+        if (!seen.contains(value)) {
+            seen.insert(value);
+            nodes.append({grouping, Role::Group, value});
+        }
+    }
+    nodes.append({grouping, Role::AllFiles, QStringLiteral("All Files")});
+    return nodes;
+}
+
+}  // namespace
+
+QList<SongTreeNode> SongTreeNodes(Grouping grouping) {
+    return grouping == Grouping::Title ? titleNodes() : groupNodes(grouping);
+}
+
+void ListNodeSongs(const SongTreeNode& node, ListRowModel& list) {
+    if (node.role == Role::Root) {
+        return;
+    }
+    const platform::KeepDrivesOpen keep;
+    const QString mask = CountSongsMask();
+    for (int n = 1; n <= SongTable::Capacity && Songs.record(n).isUsed(); ++n) {
+        const SongRecord& song = Songs.record(n);
+        if (song.Removed == 0 && node.takes(song)) {
+            AddSongListItem(list, RowKey(list.count(), song.fullPath()), n, list.count() + 1, mask);
+        }
+    }
+}

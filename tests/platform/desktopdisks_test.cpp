@@ -68,20 +68,20 @@ TEST(DesktopDisksTest, EveryWholeDiskHasAKeyNamedAsTheSystemNamesIt) {
     const DesktopDisks disks(recording.snapshot());
 
     const std::pair<QString, QString> expected[] = {
-        {u"##?#SCSI#Disk&Ven_&Prod_Samsung_SSD_860_EVO_500GB#S3Z1NB0K123456&0#"_s + kGuid,
+        {u"##?#SCSI#Disk&Ven_&Prod_Orla_SSD_500GB#S3Z1NB0K123456&0#"_s + kGuid,
          u"/dev/sda"_s},
         {u"##?#USBSTOR#Disk&Ven_Zel_Audio&Prod_MP3_Player&Rev_1.00#4C530001230509115442&0#"_s +
              kGuid,
          u"/dev/sdb"_s},
-        {u"##?#USBSTOR#Disk&Ven_Generic-&Prod_SD_MMC&Rev_1.00#058F63666485&1#"_s + kGuid,
+        {u"##?#USBSTOR#Disk&Ven_Cardio-&Prod_SD_Reader&Rev_1.00#058F63666485&1#"_s + kGuid,
          u"/dev/sdc"_s},
-        {u"##?#USBSTOR#Disk&Ven_SanDisk&Prod_Cruzer_Blade&Rev_1.00#7&sdd&0#"_s + kGuid,
+        {u"##?#USBSTOR#Disk&Ven_Zelkova&Prod_Pocket_Stick&Rev_1.00#7&sdd&0#"_s + kGuid,
          u"/dev/sdd"_s},
-        {u"##?#USBSTOR#Disk&Ven_SanDisk&Prod_Cruzer_Blade&Rev_1.00#4C530001230509115442&0#"_s +
+        {u"##?#USBSTOR#Disk&Ven_Zelkova&Prod_Pocket_Stick&Rev_1.00#4C530001230509115442&0#"_s +
              kGuid,
          u"/dev/sde"_s},
         // The same device with the same serial: told apart by its node.
-        {u"##?#USBSTOR#Disk&Ven_SanDisk&Prod_Cruzer_Blade&Rev_1.00#7&sdf&0#"_s + kGuid,
+        {u"##?#USBSTOR#Disk&Ven_Zelkova&Prod_Pocket_Stick&Rev_1.00#7&sdf&0#"_s + kGuid,
          u"/dev/sdf"_s},
     };
     ASSERT_EQ(disks.disks().size(), std::size(expected));  // no partition, CD or loop device
@@ -108,7 +108,7 @@ TEST(DesktopDisksTest, TheKeysAndDisksLiveForTheRunAndAreNeverWritten) {
         Registry::localMachine().open(DesktopDisks::kClassKey);
     ASSERT_TRUE(classKey);
     const QString stickKey =
-        u"##?#USBSTOR#Disk&Ven_SanDisk&Prod_Cruzer_Blade&Rev_1.00#4C530001230509115442&0#"_s +
+        u"##?#USBSTOR#Disk&Ven_Zelkova&Prod_Pocket_Stick&Rev_1.00#4C530001230509115442&0#"_s +
         kGuid;
     EXPECT_EQ(classKey->subKeyName(1), stickKey);
     EXPECT_FALSE(classKey->subKeyName(2));

@@ -24,7 +24,7 @@ const QByteArray kDisks =
     "94f2-00a0c91efb8b}\\##?#USBSTOR#Disk&Ven_Zel&Prod_Player&Rev_1.00#0001&0#{53f56307-b6bf-"
     "11d0-94f2-00a0c91efb8b}]\n"
     "[HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Control\\DeviceClasses\\{53f56307-b6bf-11d0-"
-    "94f2-00a0c91efb8b}\\##?#IDE#DiskMaxtor#5&1&0#{53f56307-b6bf-11d0-94f2-00a0c91efb8b}]\n"
+    "94f2-00a0c91efb8b}\\##?#IDE#DiskOrla#5&1&0#{53f56307-b6bf-11d0-94f2-00a0c91efb8b}]\n"
     "[HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Control\\DeviceClasses\\{53f56307-b6bf-11d0-"
     "94f2-00a0c91efb8b}\\_Last]\n"
     "[HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Control\\DeviceClasses\\{53f56307-b6bf-11d0-"
@@ -51,7 +51,7 @@ TEST(RegistryTest, KeysOpenWithoutRegardToCaseAndListInUpperCasedOrder) {
     const std::optional<RegKey> classKey = hklm.open(kClass.toLower() + u'\\');
     ASSERT_TRUE(classKey);
     EXPECT_EQ(subKeyNames(*classKey),
-              QStringList({u"##?#IDE#DiskMaxtor#5&1&0#{53f56307-b6bf-11d0-94f2-00a0c91efb8b}"_s,
+              QStringList({u"##?#IDE#DiskOrla#5&1&0#{53f56307-b6bf-11d0-94f2-00a0c91efb8b}"_s,
                            u"##?#USBSTOR#Disk&Ven_Zel&Prod_Player&Rev_1.00#0001&0#{53f56307-b6bf-"
                            u"11d0-94f2-00a0c91efb8b}"_s,
                            u"##?#usbstor#second"_s, u"_Last"_s}));

@@ -15,7 +15,7 @@ void put(QByteArray& sector, int offset, const QByteArray& bytes) {
 // FAT's extended boot record at the offset: 29, the serial, the label, the file-system name.
 void putFatRecord(QByteArray& sector, int offset, quint32 serial, const QByteArray& label,
                   const QByteArray& name) {
-    put(sector, 3, "MSWIN4.1");
+    put(sector, 3, "mkfs.fat");
     sector[offset] = 0x29;
     qToLittleEndian(serial, sector.data() + offset + 1);
     put(sector, offset + 5, label);

@@ -5,7 +5,7 @@ namespace {
 const char* const kSystem =
     "P: /devices/pci0000:00/0000:00:17.0/ata1/host0/target0:0:0/0:0:0:0/block/sda\n"
     "N: sda\n"
-    "S: disk/by-id/ata-Samsung_SSD_860_EVO_500GB_S3Z1NB0K123456\n"
+    "S: disk/by-id/ata-Orla_SSD_500GB_S3Z1NB0K123456\n"
     "E: DEVPATH=/devices/pci0000:00/0000:00:17.0/ata1/host0/target0:0:0/0:0:0:0/block/sda\n"
     "E: SUBSYSTEM=block\n"
     "E: DEVNAME=/dev/sda\n"
@@ -13,9 +13,9 @@ const char* const kSystem =
     "E: ID_ATA=1\n"
     "E: ID_TYPE=disk\n"
     "E: ID_BUS=ata\n"
-    "E: ID_MODEL=Samsung_SSD_860_EVO_500GB\n"
+    "E: ID_MODEL=Orla_SSD_500GB\n"
     "E: ID_REVISION=RVT04B6Q\n"
-    "E: ID_SERIAL=Samsung_SSD_860_EVO_500GB_S3Z1NB0K123456\n"
+    "E: ID_SERIAL=Orla_SSD_500GB_S3Z1NB0K123456\n"
     "E: ID_SERIAL_SHORT=S3Z1NB0K123456\n"
     "E: ID_PATH=pci-0000:00:17.0-ata-1\n"
     "E: ID_PART_TABLE_TYPE=gpt\n"
@@ -100,8 +100,8 @@ UdevRecording& UdevRecording::usbDisk(const QString& node, const Stick& stick) {
 
 UdevRecording& UdevRecording::emptyReader(const QString& node, int lun) {
     Stick reader;
-    reader.vendor = QStringLiteral("Generic-");
-    reader.model = QStringLiteral("SD_MMC");
+    reader.vendor = QStringLiteral("Cardio-");
+    reader.model = QStringLiteral("SD_Reader");
     reader.serial = QStringLiteral("058F63666485");
     reader.lun = lun;
     reader.table.clear();

@@ -12,8 +12,8 @@
 class UdevRecording {
 public:
     struct Stick {
-        QString vendor = QStringLiteral("SanDisk");
-        QString model = QStringLiteral("Cruzer_Blade");
+        QString vendor = QStringLiteral("Zelkova");
+        QString model = QStringLiteral("Pocket_Stick");
         QString revision = QStringLiteral("1.00");
         QString serial = QStringLiteral("4C530001230509115442");
         int lun = 0;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need; does nothing when all are there.
 set -euo pipefail
-packages=(cmake g++ ninja-build pkg-config qt6-base-dev libid3-3.8.3-dev libmpg123-dev libgtest-dev)
+packages=(cmake g++ ninja-build pkg-config qt6-base-dev libid3-3.8.3-dev libmpg123-dev libgtest-dev strace)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

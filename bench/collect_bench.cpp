@@ -16,6 +16,7 @@
 
 #include "bench/medianrun.h"
 #include "bench/syscallcount.h"
+#include "platform/commandfacts.h"
 #include "platform/machine.h"
 #include "platform/readonlyfile.h"
 #include "tests/support/machinefixture.h"
@@ -115,6 +116,8 @@ const SongTreeNode AllFiles{SongTreeNode::Grouping::Title, SongTreeNode::Role::A
 std::array<qint64, 3> addDirectory(ListRowModel& playList) {
     QElapsedTimer phase;
     phase.start();
+    // As the command holds them: what the walk learns serves the play list.
+    const platform::files::CommandFacts facts;
     FolderWalker walker;
     walker.setStartFolder(Start);
     walker.setSubFolders(true);
@@ -174,25 +177,28 @@ int main(int argc, char** argv) {
     makeFiles(machine, files);
     const Tree tree(files);
 
-    const double plain = medianOf(runs, [&] { plainLoop(tree); });
-    const double mapped = medianOf(runs, [&] { mappedLoop(tree); });
-
     ListRowModel playList(PlayListColumns);
     QList<std::array<qint64, 3>> phases;
-    const double collect =
-        medianOf(runs, [&] { phases.append(addDirectory(playList)); },
-                 [&] {
-                     Songs.clearAll();
-                     playList.clear();
-                 });
-    const double playTime = medianOf(std::min(runs, 5), [&] { TimeListRows(playList); });
-    const auto median = [&phases](int i) {
-        QList<qint64> times;
+    const QList<QList<double>> times =
+        timesOf(runs, {{[&] { plainLoop(tree); }},
+                       {[&] { mappedLoop(tree); }},
+                       {[&] { phases.append(addDirectory(playList)); },
+                        [&] {
+                            Songs.clearAll();
+                            playList.clear();
+                        }}});
+    const double plain = median(times.at(0));
+    const double mapped = median(times.at(1));
+    const double collect = median(times.at(2));
+    const double ratio = medianRatio(times.at(2), times.at(0));
+    const double playTime =
+        median(timesOf(std::min(runs, 5), {{[&] { TimeListRows(playList); }}}).at(0));
+    const auto phase = [&phases](int i) {
+        QList<double> spans;
         for (const auto& run : phases) {
-            times.append(run.at(i) - (i > 0 ? run.at(i - 1) : 0));
+            spans.append(double(run.at(i) - (i > 0 ? run.at(i - 1) : 0)) / 1e6);
         }
-        std::sort(times.begin(), times.end());
-        return double(times.at(times.size() / 2)) / 1e6;
+        return median(spans);
     };
 
     std::printf("files: %d in %d folders, songs: %d, play-list rows: %d, median of %d runs\n",
@@ -204,10 +210,12 @@ int main(int argc, char** argv) {
     }
     std::printf(": %8.1f ms\n", plain);
     std::printf("the same reads through the drive map:  %8.1f ms\n", mapped);
-    std::printf("Add Directory (no play times):         %8.1f ms  (%.2f x)\n", collect,
-                collect / plain);
-    std::printf("  walk %.1f ms, songs and ID3v1 %.1f ms, tree and play list %.1f ms\n",
-                median(0), median(1), median(2));
+    std::printf(
+        "Add Directory (no play times):         %8.1f ms  (%.2f x the plain loop, median of "
+        "the runs' ratios)\n",
+        collect, ratio);
+    std::printf("  walk %.1f ms, songs and ID3v1 %.1f ms, tree and play list %.1f ms\n", phase(0),
+                phase(1), phase(2));
     std::printf("play-time pass, apart:                 %8.1f ms\n", playTime);
     std::printf("system calls per file:");
     printCalls("plain", callsPerFile(QStringLiteral("plain"), files));

@@ -24,8 +24,8 @@ inline std::optional<qint64> countSystemCalls(const QStringList& arguments) {
     }
     // The last line: "100.00  seconds  usecs/call  calls  [errors]  total".
     const QList<QByteArray> lines = summary.readAll().trimmed().split('\n');
-    const QList<QByteArray> total = lines.isEmpty() ? QList<QByteArray>()
-                                                    : lines.last().simplified().split(' ');
+    const QList<QByteArray> total =
+        lines.isEmpty() ? QList<QByteArray>() : lines.last().simplified().split(' ');
     if (total.size() < 5 || total.last() != "total") {
         return std::nullopt;
     }

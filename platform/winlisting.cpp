@@ -1,5 +1,7 @@
 #include "platform/winlisting.h"
 
+#include <dirent.h>
+
 #include <QFile>
 #include <algorithm>
 
@@ -22,20 +24,27 @@ std::optional<FolderListing> listingOf(const QString& winFolder, Look look) {
 }
 
 // The entries of a folder that it shows as the wanted kind, by their Windows names, unsorted.
+// The running command keeps that a plain look-up finds each plain file shown; a link may lead
+// where a look-up does not go, and "?" stands for characters that no look-up by name reaches.
 QStringList shownEntries(const QString& winFolder, Kind wanted, const WildcardMatch& match) {
     QStringList names;
     const std::optional<FolderListing> listing = listingOf(winFolder, Look::EachEntry);
     if (!listing) {
         return names;
     }
+    const bool learn = wanted == Kind::File && CommandFacts::held();
     for (const auto& [raw, type] : listing->entries().entries) {
         if (!FolderListing::mayBe(type, wanted)) {
             continue;
         }
         QString name = windowsName(raw);
-        if (match.matches(name) && listing->shows(raw, type, wanted)) {
-            names.append(std::move(name));
+        if (!match.matches(name) || !listing->shows(raw, type, wanted)) {
+            continue;
         }
+        if (learn && type == DT_REG && !name.contains(u'?')) {
+            CommandFacts::file(winFolder + u'\\' + name)->visible = true;
+        }
+        names.append(std::move(name));
     }
     return names;
 }
@@ -47,25 +56,11 @@ void sortAsListed(QStringList& names) {
     });
 }
 
-// The running command keeps that a plain look-up finds each file listed.
-void learnFound(const QString& winFolder, const QStringList& names) {
-    if (!CommandFacts::held()) {
-        return;
-    }
-    for (const QString& name : names) {
-        // "?" stands for characters that no look-up by name can reach.
-        if (!name.contains(u'?')) {
-            CommandFacts::file(winFolder + u'\\' + name)->visible = true;
-        }
-    }
-}
-
 }  // namespace
 
 QStringList listFiles(const QString& winFolder, const QString& pattern) {
     QStringList names = shownEntries(winFolder, Kind::File, WildcardMatch(pattern));
     sortAsListed(names);
-    learnFound(winFolder, names);
     return names;
 }
 

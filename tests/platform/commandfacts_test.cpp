@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "platform/messagepump.h"
@@ -91,6 +92,22 @@ TEST_F(CommandFactsTest, LettingWindowMessagesRunForgetsWhatTheCommandKnew) {
     });
     platform::pumpMessages();
     EXPECT_FALSE(files::exists("C:\\Music\\song.mp3"));
+}
+
+// A link is listed as its file, but only a look-up tells whether it stays inside the drive.
+TEST_F(CommandFactsTest, AListedLinkThatLeadsOutOfTheDriveIsNotFound) {
+    QTemporaryDir outside;
+    const QString target = outside.filePath("song.mp3");
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    write("C:\\Music\\in.mp3", 1);
+    ASSERT_TRUE(QFile::link(target, drive + "/Music/out.mp3"));
+
+    const CommandFacts command;
+    EXPECT_EQ(files::listFiles("C:\\Music", "*.mp3"), QStringList({"in.mp3", "out.mp3"}));
+    EXPECT_TRUE(files::exists("C:\\Music\\in.mp3"));
+    EXPECT_FALSE(files::exists("C:\\Music\\out.mp3"));
 }
 
 TEST_F(CommandFactsTest, NamesAreCountedAsTheListingTellsThem) {

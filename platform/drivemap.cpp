@@ -25,8 +25,20 @@ bool isSeparator(QChar c) {
 }
 
 bool isWindowsNameChar(char32_t c) {
-    static constexpr std::u32string_view forbidden = U"\\/:*?\"<>|";
-    return c >= 0x20 && forbidden.find(c) == std::u32string_view::npos;
+    switch (c) {
+        case U'\\':
+        case U'/':
+        case U':':
+        case U'*':
+        case U'?':
+        case U'"':
+        case U'<':
+        case U'>':
+        case U'|':
+            return false;
+        default:
+            return c >= 0x20;
+    }
 }
 
 bool isWindowsName(const QString& name) {
@@ -383,6 +395,9 @@ std::optional<QString> DriveMap::toWindows(const QString& hostPath) const {
 }
 
 QString windowsName(const QByteArray& hostName) {
+    if (isPlainWindowsName(hostName)) {
+        return QString::fromLatin1(hostName);
+    }
     QString name;
     qsizetype i = 0;
     while (i < hostName.size()) {
@@ -393,6 +408,12 @@ QString windowsName(const QByteArray& hostName) {
         i += std::max(length, 1);
     }
     return name;
+}
+
+bool isPlainWindowsName(QByteArrayView hostName) {
+    return std::all_of(hostName.begin(), hostName.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80 && isWindowsNameChar(char32_t(c));
+    });
 }
 
 }  // namespace platform

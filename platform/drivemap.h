@@ -61,5 +61,8 @@ public:
 // The Windows name under which a host file name is listed: characters that a Windows name
 // cannot hold (\ / : * ? " < > |, control characters, bytes that are not UTF-8) become "?".
 QString windowsName(const QByteArray& hostName);
+// Whether the host name is printable ASCII that a Windows name holds as it stands, so that
+// windowsName gives it back unchanged.
+bool isPlainWindowsName(QByteArrayView hostName);
 
 }  // namespace platform

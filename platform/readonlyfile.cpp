@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "platform/commandfacts.h"
 #include "platform/machine.h"
 
 namespace platform {
@@ -14,6 +15,7 @@ std::optional<ReadOnlyFile> ReadOnlyFile::open(const QString& winPath) {
     if (fd < 0) {
         return std::nullopt;
     }
+    files::CommandFacts::learnSize(winPath, size);
     return ReadOnlyFile(fd, size);
 }
 

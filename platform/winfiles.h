@@ -22,7 +22,9 @@ std::unique_ptr<QFile> openRead(const QString& winPath);
 
 // Windows file attributes kept on the host: FAT attributes on FAT volumes, elsewhere the
 // extended attribute "user.tunewright.attrib" (a decimal number), and a name that begins with a
-// dot is hidden as the host hides it. A file without write bits is read-only too.
+// dot is hidden as the host hides it. A file without write bits is read-only too. Storing the
+// extended attribute first marks the file's folder ("user.tunewright.attribs"): the entries of a
+// folder without that mark keep none, so listing it asks nothing of each file.
 enum Attribute : unsigned { ReadOnly = 0x01, Hidden = 0x02, System = 0x04, Archive = 0x20 };
 // 0 when the file is not there.
 unsigned attributes(const QString& hostPath);

@@ -1,82 +1,95 @@
 #include "platform/winlisting.h"
 
 #include <dirent.h>
-#include <sys/stat.h>
 
 #include <QFile>
-#include <QRegularExpression>
 #include <algorithm>
 
+#include "platform/commandfacts.h"
 #include "platform/drivemap.h"
+#include "platform/folderlisting.h"
+#include "platform/wildcardmatch.h"
 #include "platform/winfiles.h"
 
 namespace platform::files {
 
 namespace {
 
-enum class Kind { File, Folder, Other };
+using Kind = FolderListing::Kind;
+using Look = FolderListing::Look;
 
-// What an entry is: the listing says so for most; links and file systems that keep no type
-// are asked.
-Kind kindOf(const QByteArray& path, unsigned char type) {
-    if (type == DT_REG) {
-        return Kind::File;
-    }
-    if (type == DT_DIR) {
-        return Kind::Folder;
-    }
-    struct stat status {};
-    if (stat(path.constData(), &status) != 0) {
-        return Kind::Other;
-    }
-    return S_ISREG(status.st_mode)   ? Kind::File
-           : S_ISDIR(status.st_mode) ? Kind::Folder
-                                     : Kind::Other;
+std::optional<FolderListing> listingOf(const QString& winFolder, Look look) {
+    const std::optional<QString> folder = hostPath(winFolder);
+    return folder ? FolderListing::read(QFile::encodeName(*folder), look) : std::nullopt;
 }
 
-// The entries of a host folder that are of the wanted kind and neither hidden nor system, by
-// their Windows names, sorted as the list controls sort them.
-QStringList visibleEntries(const QString& winFolder, Kind wanted,
-                           const QRegularExpression& pattern) {
+// The entries of a folder that it shows as the wanted kind, by their Windows names, unsorted.
+// The running command keeps that a plain look-up finds each plain file shown; a link may lead
+// where a look-up does not go, and "?" stands for characters that no look-up by name reaches.
+QStringList shownEntries(const QString& winFolder, Kind wanted, const WildcardMatch& match) {
     QStringList names;
-    const std::optional<QString> folder = hostPath(winFolder);
-    DIR* dir = folder ? opendir(QFile::encodeName(*folder).constData()) : nullptr;
-    if (dir == nullptr) {
+    const std::optional<FolderListing> listing = listingOf(winFolder, Look::EachEntry);
+    if (!listing) {
         return names;
     }
-    while (const dirent* entry = readdir(dir)) {
-        const QByteArray raw(entry->d_name);
-        if (raw == "." || raw == "..") {
+    const bool learn = wanted == Kind::File && CommandFacts::held();
+    for (const auto& [raw, type] : listing->entries().entries) {
+        if (!FolderListing::mayBe(type, wanted)) {
             continue;
         }
-        const QString name = windowsName(raw);
-        const QByteArray path = QFile::encodeName(*folder) + '/' + raw;
-        if (!pattern.match(name).hasMatch() || kindOf(path, entry->d_type) != wanted ||
-            (attributes(path) & (Hidden | System)) != 0) {
+        QString name = windowsName(raw);
+        if (!match.matches(name) || !listing->shows(raw, type, wanted)) {
             continue;
         }
-        names.append(name);
+        if (learn && type == DT_REG && !name.contains(u'?')) {
+            CommandFacts::file(winFolder + u'\\' + name)->visible = true;
+        }
+        names.append(std::move(name));
     }
-    closedir(dir);
+    return names;
+}
+
+void sortAsListed(QStringList& names) {
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         const int order = a.compare(b, Qt::CaseInsensitive);
         return order != 0 ? order < 0 : a < b;
     });
-    return names;
 }
 
 }  // namespace
 
 QStringList listFiles(const QString& winFolder, const QString& pattern) {
-    // On Windows "*.*" matches names without a dot as well.
-    const QString wildcard = pattern == u"*.*" ? QStringLiteral("*") : pattern;
-    const QRegularExpression match(QRegularExpression::wildcardToRegularExpression(wildcard),
-                                   QRegularExpression::CaseInsensitiveOption);
-    return visibleEntries(winFolder, Kind::File, match);
+    QStringList names = shownEntries(winFolder, Kind::File, WildcardMatch(pattern));
+    sortAsListed(names);
+    return names;
+}
+
+qsizetype countFileNames(const QString& winFolder, const QString& pattern) {
+    const std::optional<FolderListing> listing = listingOf(winFolder, Look::NamesOnly);
+    if (!listing) {
+        return 0;
+    }
+    const WildcardMatch match(pattern);
+    qsizetype count = 0;
+    for (const auto& [raw, type] : listing->entries().entries) {
+        if (!FolderListing::mayBe(type, Kind::File) || !listing->shows(raw, type, Kind::File)) {
+            continue;
+        }
+        // Most names need no conversion; one that shows "?" cannot be reached by its name.
+        if (isPlainWindowsName(raw)) {
+            count += match.matchesPlain(raw) ? 1 : 0;
+        } else {
+            const QString name = windowsName(raw);
+            count += !name.contains(u'?') && match.matches(name) ? 1 : 0;
+        }
+    }
+    return count;
 }
 
 QStringList listFolders(const QString& winFolder) {
-    return visibleEntries(winFolder, Kind::Folder, QRegularExpression(QStringLiteral(".*")));
+    QStringList names = shownEntries(winFolder, Kind::Folder, WildcardMatch(QStringLiteral("*")));
+    sortAsListed(names);
+    return names;
 }
 
 }  // namespace platform::files

@@ -19,6 +19,8 @@ packages=(
   breeze-icon-theme
   libqt6svg6
   fonts-liberation
+  # the collection bench counts system calls per file
+  strace
 )
 missing=()
 for p in "${packages[@]}"; do

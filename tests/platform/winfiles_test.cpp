@@ -89,6 +89,10 @@ TEST_F(WinFilesTest, AttributesAreKeptAsADecimalNumberAndReadOnlyAsMissingWriteB
     requireExtendedAttributes();
     const QByteArray path = QFile::encodeName(song);
     ASSERT_EQ(setxattr(path.constData(), "user.tunewright.attrib", "34", 2, 0), 0);
+    // Until its folder is marked as holding some, no entry's attributes are looked for.
+    EXPECT_EQ(files::attributes(song), 0u);
+    const QByteArray folder = QFile::encodeName(player + u"/Music"_s);
+    ASSERT_EQ(setxattr(folder.constData(), "user.tunewright.attribs", "1", 1, 0), 0);
     EXPECT_EQ(files::attributes(song), unsigned(files::Hidden | files::Archive));
 
     ASSERT_TRUE(files::setAttributes(song, files::ReadOnly | files::System));
@@ -98,6 +102,14 @@ TEST_F(WinFilesTest, AttributesAreKeptAsADecimalNumberAndReadOnlyAsMissingWriteB
     struct stat st {};
     ASSERT_EQ(stat(path.constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0222, 0u);
+
+    // Storing attributes in a folder marks it.
+    const QString other = machine.writeFile(u"E:\\Other\\Song.mp3"_s, "x");
+    ASSERT_TRUE(files::setAttributes(other, files::Hidden));
+    EXPECT_GT(getxattr(QFile::encodeName(player + u"/Other"_s).constData(),
+                       "user.tunewright.attribs", stored, sizeof stored),
+              0);
+    EXPECT_EQ(files::attributes(other), unsigned(files::Hidden));
 
     ASSERT_TRUE(files::setAttributes(song, 0));
     EXPECT_EQ(files::attributes(song), 0u);

@@ -57,3 +57,21 @@ TEST_F(WinListingTest, HiddenEntriesAreLeftOutAndBadNamesShowAQuestionMark) {
     EXPECT_EQ(files::listFolders("C:\\Music"), QStringList({"jazz", "Rock", "What?"}));
     EXPECT_FALSE(files::exists("C:\\Music\\.hidden.mp3"));
 }
+
+// A file hidden by its stored attributes is left out, and shows again once they are cleared.
+TEST_F(WinListingTest, FilesHiddenByTheirAttributesAreLeftOut) {
+    touch("C:\\Music\\a.mp3");
+    touch("C:\\Music\\b.mp3");
+    const QString b = drive + "/Music/b.mp3";
+    if (!files::setAttributes(b, files::Hidden)) {
+        GTEST_SKIP() << "no user extended attributes here";
+    }
+    EXPECT_EQ(files::listFiles("C:\\Music", "*.mp3"), QStringList({"a.mp3"}));
+    ASSERT_TRUE(files::setAttributes(b, files::System | files::Archive));
+    EXPECT_EQ(files::listFiles("C:\\Music", "*.mp3"), QStringList({"a.mp3"}));
+    ASSERT_TRUE(files::setAttributes(b, files::Archive));
+    EXPECT_EQ(files::listFiles("C:\\Music", "*.mp3"), QStringList({"a.mp3", "b.mp3"}));
+    QDir(drive).mkpath("Music/Secret");
+    ASSERT_TRUE(files::setAttributes(drive + "/Music/Secret", files::Hidden));
+    EXPECT_TRUE(files::listFolders("C:\\Music").isEmpty());
+}

@@ -1,3 +1,4 @@
+#include "platform/commandfacts.h"
 #include "platform/prompts.h"
 #include "tunewright/library/collection/songcollection.h"
 #include "tunewright/library/songs/songs.h"
@@ -30,8 +31,11 @@ dlgDFiles& frmMain::DFiles() {
 }
 
 void frmMain::AddMp3Files() {
-    const int leftOut =
-        AddPickedFiles(platform::prompts().openFiles(QString(), QStringLiteral("Mp3 Files|*.MP3")));
+    const QStringList picked =
+        platform::prompts().openFiles(QString(), QStringLiteral("Mp3 Files|*.MP3"));
+    // What adding learns of the files serves the play list too.
+    const platform::files::CommandFacts facts;
+    const int leftOut = AddPickedFiles(picked);
     SSTab1->setCurrentIndex(TabPlayList);
     expandSongTreeRoot();
     fillPlayList(AllFilesByTitle);
@@ -39,7 +43,10 @@ void frmMain::AddMp3Files() {
 }
 
 void frmMain::AddMp3Folder() {
-    if (const std::optional<QString> folder = platform::prompts().pickFolder(QString())) {
+    const std::optional<QString> folder = platform::prompts().pickFolder(QString());
+    // What the walk learns of the files serves the play list too.
+    const platform::files::CommandFacts facts;
+    if (folder) {
         FolderWalker& walker = DFiles().walker();
         if (mnuSubSearch->isChecked()) {
             walker.setStartFolder(*folder);

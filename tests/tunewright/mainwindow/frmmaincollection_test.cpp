@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 
 #include "tests/support/machinefixture.h"
 #include "tests/support/mp3builder.h"
@@ -147,4 +148,32 @@ TEST_F(CollectionWindowTest, AFullSongListTellsHowManySongsWereLeftOut) {
     EXPECT_EQ(
         prompts.texts(),
         QStringList({"The song list holds 3000 songs at the most: 2 song(s) were not added."}));
+}
+
+// Each command looks at the files afresh: the next one sees a file deleted since as gone and a
+// file that grew at its new size.
+TEST_F(CollectionWindowTest, TheNextCommandSeesTheFilesAsTheyAreNow) {
+    song("C:\\Music\\a.mp3", "Ay", "Band");
+    machine.writeFile("C:\\Music\\b.mp3", QByteArray(3630000, 'x'));
+    window.SSTab1->setCurrentIndex(frmMain::TabPlayList);
+    prompts.answerFolder(QStringLiteral("C:\\Music"));
+    toolbarAction("Add Directory")->trigger();
+    const auto sizes = [this] {
+        const ListRowModel& list = window.ListView2->rows();
+        QStringList result;
+        for (int row = 0; row < list.count(); ++row) {
+            result.append(list.subItem(row, 1) + " " + list.subItem(row, 7));
+        }
+        return result;
+    };
+    EXPECT_EQ(sizes(), QStringList({"a.mp3 0 MB", "b.mp3 3.46 MB"}));
+
+    ASSERT_TRUE(QFile::remove(machine.host("C:\\Music\\a.mp3")));
+    machine.writeFile("C:\\Music\\b.mp3", QByteArray(524288, 'x'));
+    QTreeWidgetItem* allFiles = window.tvMp3List->topLevelItem(0)->child(27);
+    ASSERT_EQ(allFiles->text(0), "AllFiles");
+    window.tvMp3List->setCurrentItem(allFiles);
+    emit window.tvMp3List->itemClicked(allFiles, 0);
+    EXPECT_EQ(sizes(), QStringList({"b.mp3 0.5 MB"}));
+    EXPECT_EQ(Songs.usedCount(), 2);
 }

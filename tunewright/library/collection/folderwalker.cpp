@@ -79,6 +79,10 @@ QStringList FolderWalker::files(const QString& winFolder) const {
     return platform::files::listFiles(winFolder, pattern_);
 }
 
+qsizetype FolderWalker::countFiles(const QString& winFolder) const {
+    return platform::files::countFileNames(winFolder, pattern_);
+}
+
 void FolderWalker::rebuild() {
     const platform::KeepDrivesOpen keep;
     folders_.clear();

@@ -27,6 +27,9 @@ public:
     // The names of the folder's files that match the pattern, sorted, hidden and system ones
     // left out.
     QStringList files(const QString& winFolder) const;
+    // How many names of the folder may be such files, reachable by name, counted without a look
+    // at each file.
+    qsizetype countFiles(const QString& winFolder) const;
 
 private:
     void rebuild();

@@ -1,8 +1,10 @@
 #include "tunewright/library/collection/songcollection.h"
 
 #include <QList>
+#include <algorithm>
 #include <optional>
 
+#include "platform/commandfacts.h"
 #include "platform/drivemap.h"
 #include "platform/winfiles.h"
 #include "tunewright/library/songs/songs.h"
@@ -54,15 +56,26 @@ int AddPickedFiles(const QStringList& winPaths) {
 
 int CollectFolderSongs(const FolderWalker& walker, const std::function<void(int)>& progress) {
     const platform::KeepDrivesOpen keep;
+    const platform::files::CommandFacts facts;
+    const int first = Songs.firstUnused();
+    // Once the files listed fill the free records, the other folders' names are only counted.
+    const qsizetype room = SongTable::Capacity + 1 - first;
     QList<QStringList> listings;
     qsizetype files = 0;
-    for (const QString& folder : walker.folders()) {
-        listings.append(walker.files(folder));
-        files += listings.last().size();
-    }
-    const int first = Songs.firstUnused();
-    int next = first;
+    qsizetype takers = 0;
     int leftOut = 0;
+    for (const QString& folder : walker.folders()) {
+        if (takers < room) {
+            listings.append(walker.files(folder));
+            files += listings.last().size();
+            takers += std::count_if(listings.last().begin(), listings.last().end(), opensByName);
+        } else {
+            const qsizetype names = walker.countFiles(folder);
+            files += names;
+            leftOut += int(names);
+        }
+    }
+    int next = first;
     for (qsizetype i = 0; i < listings.size(); ++i) {
         const QString& folder = walker.folders().at(i);
         for (const QString& fileName : listings.at(i)) {

@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "platform/commandfacts.h"
 #include "platform/drivemap.h"
 #include "tunewright/library/songs/listrows.h"
 #include "tunewright/library/songs/rowkey.h"
@@ -56,6 +57,8 @@ void ListNodeSongs(const SongTreeNode& node, ListRowModel& list) {
         return;
     }
     const platform::KeepDrivesOpen keep;
+    // A song's file is looked up once for whether it is there and its size.
+    const platform::files::CommandFacts facts;
     const QString mask = CountSongsMask();
     for (int n = 1; n <= SongTable::Capacity && Songs.record(n).isUsed(); ++n) {
         const SongRecord& song = Songs.record(n);

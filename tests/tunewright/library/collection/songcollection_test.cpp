@@ -27,9 +27,10 @@ protected:
             Songs.record(n).FileName = QStringLiteral("%1.mp3").arg(n);
         }
     }
-    int collect(const QString& folder) {
+    int collect(const QString& folder, bool subFolders = false) {
         FolderWalker walker;
         walker.setStartFolder(folder);
+        walker.setSubFolders(subFolders);
         return CollectFolderSongs(walker, [this](int percent) { progress.append(percent); });
     }
 
@@ -112,6 +113,26 @@ TEST_F(SongCollectionTest, CollectingStopsAtTheLastRecordAndCountsTheSongsLeftOu
     progress.clear();
     EXPECT_EQ(collect("C:\\Music"), 5);
     EXPECT_TRUE(progress.isEmpty());
+}
+
+TEST_F(SongCollectionTest, OnceTheListIsFullTheOtherFoldersAreOnlyCountedByName) {
+    fillUpTo(SongTable::Capacity - 1);
+    machine.writeFile("C:\\Music\\A\\1.mp3", taggedSong("One", "A", 0));
+    machine.writeFile("C:\\Music\\A\\2.mp3", taggedSong("Two", "A", 0));
+    for (const char* name : {"3.mp3", "4.MP3", "notes.txt", ".5.mp3"}) {
+        machine.writeFile(QStringLiteral("C:\\Music\\B\\") + name, taggedSong("B", "B", 0));
+    }
+    // Not reachable by name, and not a file: neither is a song left out.
+    Mp3Builder().frames(1).writeTo(drive + "/Music/B/z*.mp3");
+    machine.writeFile("C:\\Music\\B\\folder.mp3\\6.mp3", taggedSong("C", "C", 0));
+
+    EXPECT_EQ(collect("C:\\Music", true), 4);  // 2.mp3, 3.mp3, 4.MP3 and 6.mp3
+    EXPECT_EQ(Songs.record(SongTable::Capacity).fullPath(), "C:\\Music\\A\\1.mp3");
+    EXPECT_EQ(Songs.record(SongTable::Capacity).Title, "One");
+    for (int percent : progress) {
+        EXPECT_GE(percent, 0);
+        EXPECT_LE(percent, 100);
+    }
 }
 
 TEST_F(SongCollectionTest, PickedFilesTakeConsecutiveRecordsWithTheirFolderAndName) {

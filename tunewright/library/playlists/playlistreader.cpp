@@ -72,7 +72,7 @@ void ListPlaylistSongs(ListRowModel& list, const QStringList& lines) {
         const QString key = RowKey(i, Songs.record(i).fullPath());
         const std::optional<int> row = AddSongListItem(list, key, i, list.count() + 1, mask);
         if (row && PathFromRowKey(key).isEmpty()) {
-            list.setData(list.index(*row, 0), lines.value(i - 1), ListRowModel::ReadPathRole);
+            list.setReadPath(*row, lines.value(i - 1));
         }
     }
 }

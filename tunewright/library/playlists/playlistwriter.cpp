@@ -1,14 +1,11 @@
 #include "tunewright/library/playlists/playlistwriter.h"
 
-#include "tunewright/library/songs/rowkey.h"
+#include "tunewright/library/songs/rowfilepath.h"
 
 QStringList PlayListPaths(const ListRowModel& list) {
     QStringList paths;
     for (int row = 0; row < list.count(); ++row) {
-        const QString path = PathFromRowKey(list.key(row));
-        paths.append(!path.isEmpty()
-                         ? path
-                         : list.data(list.index(row, 0), ListRowModel::ReadPathRole).toString());
+        paths.append(RowFilePath(list, row));
     }
     return paths;
 }

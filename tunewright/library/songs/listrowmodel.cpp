@@ -113,7 +113,6 @@ void ListRowModel::exchangeKeys(int a, int b) {
 
 void ListRowModel::setReadPath(int row, const QString& path) {
     rows_[row].readPath = path;
-    emit dataChanged(index(row, 0), index(row, 0), {ReadPathRole});
 }
 
 void ListRowModel::setText(int row, const QString& text) {
@@ -279,19 +278,7 @@ QVariant ListRowModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DecorationRole && index.column() == 0) {
         return decoration_;
     }
-    if (role == ReadPathRole && index.column() == 0) {
-        return rows_.at(index.row()).readPath;
-    }
     return {};
-}
-
-bool ListRowModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != ReadPathRole || !index.isValid() || index.column() != 0 || index.row() >= count()) {
-        return false;
-    }
-    rows_[index.row()].readPath = value.toString();
-    emit dataChanged(index, index, {ReadPathRole});
-    return true;
 }
 
 QVariant ListRowModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -18,10 +18,6 @@ class ListRowModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int SubItems = 7;
-    // The path a row's song was read with from a playlist line that names no drive
-    // ("2019\a.mp3"): its key cannot give it back. Column 0 holds it; a command that re-keys
-    // such a row carries it over, so the row is saved as it was read.
-    static constexpr int ReadPathRole = Qt::UserRole + 1;
 
     // A column's text; sizes and play times also carry the amount they show, which orders
     // them (a column sorted by its characters would put "12.5 MB" before "3.4 MB").
@@ -49,6 +45,9 @@ public:
     // Gives the row another key; false, and nothing changed, when another row holds it.
     bool setKey(int row, const QString& key);
     void exchangeKeys(int a, int b);
+    // The path a row's song was read with from a playlist line that names no drive
+    // ("2019\a.mp3"): its key cannot give it back. A command that re-keys such a row carries
+    // it over, so the row is saved as it was read.
     QString readPath(int row) const { return rows_.at(row).readPath; }
     void setReadPath(int row, const QString& path);
     QString text(int row) const { return rows_.at(row).cells.at(0).text; }
@@ -92,7 +91,6 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     // Only the read path can be set this way.
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:

@@ -166,8 +166,7 @@ TEST_F(PlaylistReaderTest, RowsFollowTheRecordsAndRelativeOnesKeepTheirLine) {
         EXPECT_EQ(list.key(row), keys[row - 1]);
         // Rows already in the list count; the width is that of the first unused record, 4.
         EXPECT_EQ(list.text(row), u"0%1"_s.arg(row + 1));
-        EXPECT_EQ(list.data(list.index(row, 0), ListRowModel::ReadPathRole).toString(),
-                  readPaths[row - 1]);
+        EXPECT_EQ(list.readPath(row), readPaths[row - 1]);
     }
     EXPECT_EQ(list.subItem(1, 3), "Ay");
     EXPECT_FALSE(list.subItem(1, 7).isEmpty());

@@ -7,8 +7,7 @@ using namespace Qt::StringLiterals;
 TEST(PlaylistWriterTest, EachRowGivesThePathOfItsKeyOrTheOneItWasReadWith) {
     ListRowModel list({u"#"_s, u"File Name"_s});
     list.addRow(u"12C:\\Music\\b.mp3"_s, u"1"_s);
-    list.setData(list.index(list.addRow(u"22019\\a.mp3"_s, u"2"_s), 0), u"2019\\a.mp3"_s,
-                 ListRowModel::ReadPathRole);
+    list.setReadPath(list.addRow(u"22019\\a.mp3"_s, u"2"_s), u"2019\\a.mp3"_s);
     list.addRow(u"3\\a.mp3"_s, u"3"_s);
     list.addRow(u"7D:\\x.mp3"_s, u"4"_s);
     EXPECT_EQ(PlayListPaths(list),

@@ -118,5 +118,5 @@ TEST_F(SortedRowsTest, KeysChangeOnlyToKeysNoOtherRowHolds) {
     list.exchangeKeys(0, 1);
     EXPECT_EQ(list.key(1), "new");
     EXPECT_EQ(list.indexOfKey("new"), 1);
-    EXPECT_EQ(list.index(0, 0).data(ListRowModel::ReadPathRole).toString(), "C:\\Lists\\a.mp3");
+    EXPECT_EQ(list.readPath(0), "C:\\Lists\\a.mp3");
 }

@@ -18,6 +18,7 @@
 #include "tunewright/library/tree/songtreenode.h"
 #include "tunewright/mainwindow/popupswitches.h"
 
+class DeviceCommands;
 class dlgTitle;
 class FindCommands;
 class frmPBar;
@@ -38,6 +39,9 @@ public:
 
     // Start-up: splash, lists, then the window itself.
     void Form_Load();
+    // Fills the drive table and finds the player's drive (DeviceDrive), offering the format
+    // dialog for a player without a usable boot sector.
+    void FindAllLogicalDisk();
 
     // The progress window, made on first use and kept.
     frmPBar& progressWindow();
@@ -64,6 +68,8 @@ public:
     // The find of the "Mp3 Finder" tab, and the commands that edit the play list.
     FindCommands& find() const { return *find_; }
     PlayListEditCommands& playListEdit() const { return *playListEdit_; }
+    // Transfer, move and delete of the selected songs, and the format dialog of the search.
+    DeviceCommands& device() const { return *device_; }
 
     // The menu entry of that name (its objectName).
     QAction* menuEntry(const QString& name) const;
@@ -156,6 +162,7 @@ private:
     std::unique_ptr<PlaylistCommands> playlists_;
     std::unique_ptr<FindCommands> find_;
     std::unique_ptr<PlayListEditCommands> playListEdit_;
+    std::unique_ptr<DeviceCommands> device_;
     std::unique_ptr<dlgDFiles> dFiles_;
 
     QWidget* client_;

@@ -1,6 +1,8 @@
 #include <QHBoxLayout>
 
 #include "platform/messagepump.h"
+#include "tunewright/device/devicecommands.h"
+#include "tunewright/device/findalllogicaldisk.h"
 #include "tunewright/id3v1/genrelist.h"
 #include "tunewright/mainwindow/dlgtitle.h"
 #include "tunewright/mainwindow/frmmain.h"
@@ -25,6 +27,7 @@ void frmMain::Form_Load() {
     }
     Frame4->Combo2.at(0)->addItems(FindFields);
     centreOnScreen(this);
+    FindAllLogicalDisk();
     showPlayerEntryStates();
     FillDriveTree();
     Combo1->addItems(GenreNames());
@@ -35,6 +38,10 @@ void frmMain::Form_Load() {
     Form_Activate();
     TreeViewMp3List(1);
     placeToolbarsInCoolBar();
+}
+
+void frmMain::FindAllLogicalDisk() {
+    ::FindAllLogicalDisk(*device_);
 }
 
 void frmMain::placeToolbarsInCoolBar() {

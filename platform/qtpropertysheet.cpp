@@ -24,6 +24,10 @@ QtPropertySheet::QtPropertySheet(const PropSheetHeader& header, const QIcon& ico
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     layout->addWidget(buttons);
+    // Wide enough for its title beside the frame's icon and buttons.
+    constexpr int kFrameParts = 160;
+    resize(qMax(sizeHint().width(), fontMetrics().horizontalAdvance(windowTitle()) + kFrameParts),
+           sizeHint().height());
 }
 
 }  // namespace platform

@@ -116,6 +116,8 @@ private:
     // Shows the busy picture while the action runs, then the picture it found.
     template <typename Action>
     auto WithBusyIcon(Action action);
+    // A modify request for the record's fields named.
+    bool ModifyRecord(quint32 fields);
     void FillRecord(QObject* owner, quint32 callbackMessage, const QString& tip, int icon,
                     quint32 id);
     // The target of a device for its letters and problem state: its first child, else itself.

@@ -93,9 +93,7 @@ bool CTrayIcon::SetIcon(int icon) {
         return false;
     }
     record_.hIcon = icon;
-    NotifyIconData request = record_;
-    request.uFlags = NotifyIconData::NIF_ICON;
-    return platform::notifyIcons().modify(request);
+    return ModifyRecord(NotifyIconData::NIF_ICON);
 }
 
 void CTrayIcon::SetIconById(int id) {
@@ -107,8 +105,12 @@ bool CTrayIcon::SetTooltipText(const QString& text) {
         return false;
     }
     record_.szTip = text;
+    return ModifyRecord(NotifyIconData::NIF_TIP);
+}
+
+bool CTrayIcon::ModifyRecord(quint32 fields) {
     NotifyIconData request = record_;
-    request.uFlags = NotifyIconData::NIF_TIP;
+    request.uFlags = fields;
     return platform::notifyIcons().modify(request);
 }
 

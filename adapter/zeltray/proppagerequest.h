@@ -11,8 +11,8 @@ extern "C" {
 /* The device whose pages are asked for. */
 typedef struct SP_DEVINFO_DATA {
     uint32_t cbSize;
-    uint8_t ClassGuid[16]; /* the interface class, RFC 4122 byte order */
-    uint32_t DevInst;      /* the device node */
+    uint8_t ClassGuid[16];      /* the interface class, RFC 4122 byte order */
+    uint32_t DevInst;           /* the device node */
     const uint16_t* InstanceId; /* UTF-16, NUL-terminated */
     const uint16_t* DeviceName; /* its display name, UTF-16, NUL-terminated */
 } SP_DEVINFO_DATA;
@@ -22,7 +22,7 @@ typedef struct SP_DEVINFO_DATA {
 typedef struct SP_PROPSHEETPAGE_REQUEST {
     uint32_t cbSize;
     uint32_t PageRequested; /* SPPSR_ENUM_ADV_DEVICE_PROPERTIES */
-    void* DeviceInfoSet; /* none: the device record says all */
+    void* DeviceInfoSet;    /* none: the device record says all */
     SP_DEVINFO_DATA* DeviceInfoData;
 } SP_PROPSHEETPAGE_REQUEST;
 

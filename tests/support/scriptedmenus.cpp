@@ -20,10 +20,10 @@ QString Shown(const QString& text) {
 
 void Record(const QMenu& menu, const QString& indent, QStringList& entries) {
     for (const QAction* action : menu.actions()) {
-        entries << QStringLiteral("%1%2 [%3%4]")
-                       .arg(indent, Shown(action->text()))
-                       .arg(platform::chosenId(action))
-                       .arg(action->isEnabled() ? QString() : QStringLiteral(", greyed"));
+        // Concatenated: a "%1" in the text is the text's own.
+        entries << indent + Shown(action->text()) + QStringLiteral(" [") +
+                       QString::number(platform::chosenId(action)) +
+                       (action->isEnabled() ? QString() : QStringLiteral(", greyed")) + u']';
         if (action->menu()) {
             Record(*action->menu(), indent + QStringLiteral("  "), entries);
         }

@@ -17,11 +17,15 @@ CMainFrame::CMainFrame(platform::DeviceTree& tree) : trayIcon_(tree) {
 }
 
 bool CMainFrame::Create() {
-    // A window that other programs cannot reach still does its work.
+    if (OnCreate() != 0) {
+        return false;
+    }
+    // Found by its title once it is made. A window that other programs cannot reach still does
+    // its work.
     messages_.listen(kTitle);
     connect(&messages_, &platform::PrivateMessageServer::received, this,
             &CMainFrame::OnPrivateMessage);
-    return OnCreate() == 0;
+    return true;
 }
 
 int CMainFrame::OnCreate() {

@@ -14,25 +14,35 @@ public:
     }
     ~LoggedPage() override {
         QFile log(qEnvironmentVariable("ZEL_PAGE_LOG"));
-        if (log.open(QIODevice::Append)) {
+        if (!log.fileName().isEmpty() && log.open(QIODevice::Append)) {
             log.write(text().toUtf8() + "\n");
         }
     }
 };
 
 // Offers the pages; those refused stay ours and go at once.
-int Offer(int count, LPFNADDPROPSHEETPAGE addPage, intptr_t lParam) {
-    int taken = 0;
+[[maybe_unused]] void Offer(int count, LPFNADDPROPSHEETPAGE addPage, intptr_t lParam) {
     for (int n = 1; n <= count; ++n) {
         auto* page = new LoggedPage(n);
-        if (addPage(static_cast<QObject*>(page), lParam)) {
-            ++taken;
-        } else {
+        if (!addPage(static_cast<QObject*>(page), lParam)) {
             delete page;
         }
     }
-    return taken;
 }
+
+#if defined(VARIANT_falseaftertwo)
+constexpr int kPages = 2;
+constexpr int kResult = 0;
+#elif defined(VARIANT_many)
+constexpr int kPages = 25;
+constexpr int kResult = 1;
+#elif defined(VARIANT_trueempty)
+constexpr int kPages = 0;
+constexpr int kResult = 1;
+#else
+constexpr int kPages = 1;
+constexpr int kResult = 1;
+#endif
 
 }  // namespace
 
@@ -42,23 +52,10 @@ extern "C" __attribute__((visibility("default"))) const char ZelTestVariant[] = 
 extern "C" __attribute__((visibility("default"))) int EnumPropPages(SP_PROPSHEETPAGE_REQUEST*,
                                                                     LPFNADDPROPSHEETPAGE addPage,
                                                                     intptr_t lParam) {
-#if defined(VARIANT_falseaftertwo)
-    Offer(2, addPage, lParam);
-    return 0;
-#elif defined(VARIANT_many)
-    Offer(25, addPage, lParam);
-    return 1;
-#elif defined(VARIANT_emptyhandle)
+#ifdef VARIANT_emptyhandle
     addPage(nullptr, lParam);
-    Offer(1, addPage, lParam);
-    return 1;
-#elif defined(VARIANT_trueempty)
-    (void)addPage;
-    (void)lParam;
-    return 1;
-#else
-    Offer(1, addPage, lParam);
-    return 1;
 #endif
+    Offer(kPages, addPage, lParam);
+    return kResult;
 }
 #endif

@@ -1,5 +1,9 @@
 #include "tests/adapter/zeltray/window/traymachine.h"
 
+#include <gtest/gtest.h>
+
+#include <QDir>
+
 #include "adapter/devicekey.h"
 #include "platform/programfolder.h"
 #include "platform/registry.h"
@@ -26,6 +30,18 @@ void TrayMachine::addDevice(const QString& name, const QByteArray& diskName,
     int number = 1;
     for (const QChar letter : letters) {
         adapter.addVolume(name, number++, adapter.machine.mapDrive(letter));
+    }
+}
+
+void TrayMachine::setLocale(const char* locale, const char* codePage) {
+    adapter.machine.set(u"System"_s, u"SystemLocale"_s, QString::fromLatin1(locale));
+    adapter.machine.set(u"System"_s, u"AnsiCodePage"_s, QString::fromLatin1(codePage));
+}
+
+void TrayMachine::unplug(const QString& name) {
+    const QDir folder(adapter.devices.path({}));
+    for (const QString& file : folder.entryList({name + u"-*.dev"_s}, QDir::Files)) {
+        adapter.devices.remove(file);
     }
 }
 

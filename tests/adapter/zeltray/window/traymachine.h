@@ -23,6 +23,10 @@ public:
     void usePageLibrary(const QString& variant);
     // Device "<name>" with its disk named diskName and volumes on the letters (mapped drives).
     void addDevice(const QString& name, const QByteArray& diskName, const QString& letters = {});
+    // machine.ini's SystemLocale and AnsiCodePage.
+    void setLocale(const char* locale, const char* codePage);
+    // Takes the device's files away.
+    void unplug(const QString& name);
     // Sets the device's "ZELSettings" in its hardware key.
     void setSettings(const QString& name, quint32 settings);
     CMainFrame& start();

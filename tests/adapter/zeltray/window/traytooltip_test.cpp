@@ -80,7 +80,7 @@ TEST(TrayTooltipTest, TextsComeInTheLanguageOfTheSystemLocale) {
         {"1041", "932", u"ドライブが検知できません。"_s,
          u"ストレージ装置を安全に取り外す：ドライブ(E:)"_s},
         // A page without the Japanese characters shows what it can.
-        {"1041", "1252", u"?????????????"_s, u"????????????????????(E:)"_s},
+        {"1041", "1252", QString(13, u'?'), QString(20, u'?') + u"(E:)"_s},
         {"1031", "1252", english, englishOne},
         {"2052", "936", english, englishOne},
         {"3082", "1252", english, englishOne},
@@ -89,8 +89,7 @@ TEST(TrayTooltipTest, TextsComeInTheLanguageOfTheSystemLocale) {
     for (const LocaleCase& c : cases) {
         SCOPED_TRACE(c.locale + std::string(" ") + c.codePage);
         TrayMachine m;
-        m.adapter.machine.set(u"System"_s, u"SystemLocale"_s, QString::fromLatin1(c.locale));
-        m.adapter.machine.set(u"System"_s, u"AnsiCodePage"_s, QString::fromLatin1(c.codePage));
+        m.setLocale(c.locale, c.codePage);
         m.start();
         EXPECT_EQ(m.icons.tip, c.noDrives);
         m.addDevice(u"A"_s, "Stick", u"E"_s);
@@ -116,8 +115,7 @@ TEST(TrayTooltipTest, TwentySixLettersAreCutToTheRecordAtAWholeLetter) {
     for (const CutCase& c : cases) {
         SCOPED_TRACE(c.locale);
         TrayMachine m;
-        m.adapter.machine.set(u"System"_s, u"SystemLocale"_s, QString::fromLatin1(c.locale));
-        m.adapter.machine.set(u"System"_s, u"AnsiCodePage"_s, QString::fromLatin1(c.codePage));
+        m.setLocale(c.locale, c.codePage);
         m.addDevice(u"A"_s, "Stick", u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s);
         m.start();
         EXPECT_EQ(m.icons.tip, c.tip);

@@ -27,7 +27,7 @@ TEST(TrayWindowTest, ALeftMenuStopShowsTheBusyPictureThenTheDeviceGoes) {
 }
 
 TEST(TrayWindowTest, AChoiceNeverStopsTheDeviceThatTookAFreedNumber) {
-    for (const QString choice :
+    for (const QString& choice :
          {u"Safely Remove ACME Stick - Drive(E:)"_s, u"ACME Stick (E:)/Safely Remove"_s,
           u"ACME Stick (E:)/Properties"_s}) {
         SCOPED_TRACE(choice.toStdString());
@@ -37,9 +37,7 @@ TEST(TrayWindowTest, AChoiceNeverStopsTheDeviceThatTookAFreedNumber) {
         m.start();
         m.menus.choices << choice;
         m.menus.whileOpen = [&m] {
-            for (const QString file : {u"A-usb.dev"_s, u"A-disk.dev"_s, u"A-vol1.dev"_s}) {
-                m.adapter.devices.remove(file);
-            }
+            m.unplug(u"A"_s);
             m.settle();
             m.addDevice(u"B"_s, "Other Stick");
             m.settle();
@@ -62,9 +60,7 @@ TEST(TrayWindowTest, AFailedAddIsRetriedButNeverShowsAHiddenIcon) {
     EXPECT_EQ(m.icons.requests.value(0), u"add"_s);
 
     // The device goes: hidden, and retries leave it out of the area.
-    for (const QString file : {u"A-usb.dev"_s, u"A-disk.dev"_s, u"A-vol1.dev"_s}) {
-        m.adapter.devices.remove(file);
-    }
+    m.unplug(u"A"_s);
     m.settle();
     ASSERT_TRUE(frame.TrayIcon().IsHidden());
     m.icons.addSucceeds = true;

@@ -3,15 +3,14 @@
 #include <signal.h>
 
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QProcess>
 #include <QThread>
 
 #include "adapter/windowmessages.h"
 #include "platform/privatemessage.h"
-#include "platform/runtimefolder.h"
 #include "tests/adapter/zeltray/adaptermachine.h"
 #include "tests/support/privateruntime.h"
+#include "tests/support/titledprograms.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,47 +21,15 @@ const QString kTitle = u"ZEL System Tray"_s;
 // zeltray started as a program on a machine with devices/, and the monitors it leaves running.
 class ZeltrayTest : public ::testing::Test {
 protected:
-    ~ZeltrayTest() override {
-        platform::postPrivateMessage(kTitle, WM_QUIT, 0, 0);
-        for (QProcess* tray : trays_) {
-            if (!tray->waitForFinished(3000)) {
-                tray->kill();
-                tray->waitForFinished(3000);
-            }
-            delete tray;
-        }
-    }
-
-    QProcess& start(const QStringList& arguments = {}) {
-        auto* tray = new QProcess;
-        trays_ << tray;
-        tray->start(QStringLiteral(TW_ZELTRAY), arguments);
-        EXPECT_TRUE(tray->waitForStarted(5000));
-        return *tray;
-    }
+    QProcess& start(const QStringList& arguments = {}) { return trays_.start(arguments); }
     // A monitor that listens under its title.
     QProcess& startMonitor() {
         QProcess& tray = start();
         EXPECT_TRUE(listening());
         return tray;
     }
-    int runToEnd(const QStringList& arguments) {
-        QProcess& tray = start(arguments);
-        EXPECT_TRUE(tray.waitForFinished(10000));
-        return tray.exitStatus() == QProcess::NormalExit ? tray.exitCode() : -1;
-    }
-    static bool listening() {
-        const std::optional<QString> socket = platform::runtimeFileFor(kTitle, u".sock"_s);
-        QDeadlineTimer deadline(10000);
-        while (!deadline.hasExpired()) {
-            if (socket && QFile::exists(*socket) &&
-                platform::postPrivateMessage(kTitle, WM_USER, 0, 0)) {
-                return true;
-            }
-            QThread::msleep(20);
-        }
-        return false;
-    }
+    int runToEnd(const QStringList& arguments) { return trays_.runToEnd(arguments); }
+    bool listening() const { return trays_.listening(); }
     static bool ended(QProcess& tray) {
         return tray.waitForFinished(10000) && tray.exitStatus() == QProcess::NormalExit &&
                tray.exitCode() == 0;
@@ -72,7 +39,7 @@ protected:
     AdapterMachine m;
 
 private:
-    QList<QProcess*> trays_;
+    TitledPrograms trays_{QStringLiteral(TW_ZELTRAY), kTitle};
 };
 
 }  // namespace

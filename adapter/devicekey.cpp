@@ -7,11 +7,15 @@ std::optional<QString> KeyPath(platform::DeviceTree& tree, quint32 devNode) {
     if (!id) {
         return std::nullopt;
     }
-    return QStringLiteral("SYSTEM\\CurrentControlSet\\Enum\\") + *id +
-           QStringLiteral("\\Device Parameters");
+    return DeviceKeyPath(*id);
 }
 
 }  // namespace
+
+QString DeviceKeyPath(const QString& instanceId) {
+    return QStringLiteral("SYSTEM\\CurrentControlSet\\Enum\\") + instanceId +
+           QStringLiteral("\\Device Parameters");
+}
 
 std::optional<platform::RegKey> OpenDeviceKey(platform::DeviceTree& tree, quint32 devNode,
                                               platform::RegKey::Access access) {

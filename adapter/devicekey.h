@@ -11,5 +11,7 @@
 // device present or gone. Nothing when the node is unknown or the key is not there.
 std::optional<platform::RegKey> OpenDeviceKey(platform::DeviceTree& tree, quint32 devNode,
                                               platform::RegKey::Access access);
+// The key's path below HKEY_LOCAL_MACHINE for a device's instance id.
+QString DeviceKeyPath(const QString& instanceId);
 // The same key, made when missing.
 std::optional<platform::RegKey> CreateDeviceKey(platform::DeviceTree& tree, quint32 devNode);

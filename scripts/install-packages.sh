@@ -21,6 +21,8 @@ packages=(
   fonts-liberation
   # the collection bench counts system calls per file
   strace
+  # a tray host, for trying zeltray by hand under a bare X server
+  trayer
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -8,7 +8,7 @@ namespace {
 constexpr int kHighestNumber = 255;
 }  // namespace
 
-CTrayIcon::CTrayIcon(platform::DeviceTree& tree) : tree_(tree) {}
+CTrayIcon::CTrayIcon(platform::DeviceTree& tree) : tree_(tree), picture_(this) {}
 
 CTrayIcon::~CTrayIcon() {
     for (auto* entry = static_cast<CDeviceEntry*>(devices_.GetFirst()); entry;
@@ -17,6 +17,8 @@ CTrayIcon::~CTrayIcon() {
         delete entry;
         devices_.RemoveCurrent();
     }
+    RemoveIcon();
+    ClearDeviceNotify();
 }
 
 QString TrimRight(const QString& text) {

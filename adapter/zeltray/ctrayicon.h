@@ -1,28 +1,38 @@
 #pragma once
 
 #include <QMutex>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
 
 #include "adapter/devbroadcastdeviceinterface.h"
 #include "adapter/zeltray/cdeviceentry.h"
+#include "adapter/zeltray/cmenuitementry.h"
 #include "adapter/zeltray/cptrdlist.h"
 #include "adapter/zeltray/traypicture.h"
 #include "platform/devicetree.h"
+#include "platform/notifyicondata.h"
+#include "platform/popupmenu.h"
+#include "platform/propsheetheader.h"
 
-// The tray's icon object, its device half: the list of the adapter's present devices and what
+// The tray's icon object. Its device half: the list of the adapter's present devices and what
 // is asked of the device tree about them (numbers, values in their hardware keys, names, drive
-// letters, problem state), and their stop and restart. One re-entrant lock guards the list.
-class CTrayIcon {
+// letters, problem state), and their stop and restart; one re-entrant lock guards the list.
+// Its icon half: the notification-area icon, its picture and tooltip, its two menus and the
+// devices' property pages.
+class CTrayIcon : public TrayPicture {
 public:
+    static constexpr int kAppIcon = 128;
+    static constexpr int kDrivesIcon = 145;
+    static constexpr int kNoDrivesIcon = 146;
     // The icon picture of a stop or restart while it runs.
     static constexpr int kBusyIcon = 150;
     static constexpr quint32 kNoStatus = 0xFFFF;
 
     explicit CTrayIcon(platform::DeviceTree& tree);
-    // Deletes every listed device's "ZELDevIndex" and frees its record.
-    virtual ~CTrayIcon();
+    // Deletes every listed device's "ZELDevIndex" and frees its record, then takes the icon out.
+    ~CTrayIcon() override;
     CTrayIcon(const CTrayIcon&) = delete;
     CTrayIcon& operator=(const CTrayIcon&) = delete;
 
@@ -30,6 +40,39 @@ public:
     QRecursiveMutex& Lock() { return lock_; }
     // The CDeviceEntry records, walked with GetFirst and GetNext.
     CPtrDList& Devices() { return devices_; }
+
+    // The icon half (ctrayiconarea.cpp, ctrayiconstate.cpp, ctrayiconmenus.cpp).
+    bool Create(QObject* owner, quint32 callbackMessage, const QString& tip, int icon, quint32 id);
+    void AddIcon(QObject* window, quint32 callbackMessage, const QString& tip, int icon,
+                 quint32 id);
+    bool IsIconAdded() const { return iconAdded_; }
+    bool IsHidden() const { return hidden_; }
+    void HideIcon();
+    void ShowIcon();
+    void RemoveIcon();
+    bool SetIcon(int icon);
+    void SetIconById(int id) override;
+    int CurrentIconId() const override { return GetIcon(); }
+    int GetIcon() const { return enabled_ ? record_.hIcon : 0; }
+    bool SetTooltipText(const QString& text);
+    QString LoadLanguageString(int message) const;
+    bool UpdateTrayState();
+    // The visibility rule: hides the icon when no listed device is visible, shows it again
+    // when one is.
+    void ApplyVisibility();
+    int OnTrayNotification(quintptr id, qintptr mouseMessage);
+    void BuildRemoveMenu(CPtrDList& items);
+    void BuildDeviceMenu(CPtrDList& items);
+    std::unique_ptr<platform::PopupMenu> FillMenu(CPtrDList& items);
+    void FreeMenuItems(CPtrDList& items);
+    int InsertMenuItem(platform::PopupMenu& menu, quint32 position, quint32 state,
+                       const QString& text);
+    int InsertSubMenuItem(platform::PopupMenu& menu, quint32 position, quint32 state,
+                          const QString& text, std::shared_ptr<platform::PopupMenu> submenu);
+    int RegisterDeviceNotify();
+    int ClearDeviceNotify();
+    // The device's property pages from the page library (ctrayiconpages.cpp).
+    bool ShowDeviceProperties(quint8 number);
 
     bool EnumeratePresentDevices();
     void RefreshDevices();
@@ -73,11 +116,32 @@ private:
     // Shows the busy picture while the action runs, then the picture it found.
     template <typename Action>
     auto WithBusyIcon(Action action);
+    // A modify request for the record's fields named.
+    bool ModifyRecord(quint32 fields);
+    void FillRecord(QObject* owner, quint32 callbackMessage, const QString& tip, int icon,
+                    quint32 id);
+    // The target of a device for its letters and problem state: its first child, else itself.
+    quint32 Target(quint32 devNode) const;
+    // Opens the menu of the kind, waits for the choice and acts on it.
+    void TrackMenu(bool left);
+    // Whether the device still stands under the number that the chosen item carried.
+    bool StillListed(quint8 number, quint32 devNode);
+    // Pages collected into the header while the library is loaded.
+    bool CollectPages(const CDeviceEntry& entry, platform::PropSheetHeader& header);
 
     CPtrDList devices_;
     QRecursiveMutex lock_;
     TrayPicture* picture_ = nullptr;
+
+    bool enabled_ = false;
+    bool iconAdded_ = false;
+    bool hidden_ = false;
+    platform::NotifyIconData record_;
+    bool notifyRegistered_ = false;
 };
+
+// The add-page callback handed to the page library: lParam is the PropSheetHeader.
+int AddPropSheetPageProc(void* page, intptr_t lParam);
 
 // Trailing blanks removed.
 QString TrimRight(const QString& text);

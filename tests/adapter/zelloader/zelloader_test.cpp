@@ -9,8 +9,8 @@
 #include "adapter/zelloader/autostartentry.h"
 #include "platform/privatemessage.h"
 #include "platform/registry.h"
-#include "platform/runtimefolder.h"
 #include "tests/adapter/zelloader/loadermachine.h"
+#include "tests/support/titledprograms.h"
 
 using namespace Qt::StringLiterals;
 
@@ -28,46 +28,13 @@ std::optional<QString> runValue() {
 // The loader started as a program, and the loaders it leaves running.
 class ZelloaderTest : public ::testing::Test {
 protected:
-    ~ZelloaderTest() override {
-        // A loader left running is told to end.
-        platform::postPrivateMessage(kTitle, 0x0012, 0, 0);
-        for (QProcess* loader : loaders_) {
-            if (!loader->waitForFinished(3000)) {
-                loader->kill();
-                loader->waitForFinished(3000);
-            }
-            delete loader;
-        }
+    QProcess& start(const QStringList& arguments = {}, const QString& program = {}) {
+        return loaders_.start(arguments, program);
     }
-
-    QProcess& start(const QStringList& arguments = {},
-                    const QString& program = QStringLiteral(TW_ZELLOADER)) {
-        auto* loader = new QProcess;
-        loaders_ << loader;
-        loader->start(program, arguments);
-        EXPECT_TRUE(loader->waitForStarted(5000));
-        return *loader;
+    int runToEnd(const QStringList& arguments, const QString& program = {}) {
+        return loaders_.runToEnd(arguments, program);
     }
-    // Runs the loader with the arguments to its end; its exit code.
-    int runToEnd(const QStringList& arguments,
-                 const QString& program = QStringLiteral(TW_ZELLOADER)) {
-        QProcess& loader = start(arguments, program);
-        EXPECT_TRUE(loader.waitForFinished(5000));
-        return loader.exitStatus() == QProcess::NormalExit ? loader.exitCode() : -1;
-    }
-    // Waits until a loader listens under its title.
-    static bool listening() {
-        const std::optional<QString> socket = platform::runtimeFileFor(kTitle, u".sock"_s);
-        QDeadlineTimer deadline(5000);
-        while (!deadline.hasExpired()) {
-            if (socket && QFile::exists(*socket) &&
-                platform::postPrivateMessage(kTitle, 0x0400, 0, 0)) {
-                return true;
-            }
-            QThread::msleep(20);
-        }
-        return false;
-    }
+    bool listening() const { return loaders_.listening(); }
     // Gives the running loader time to act on what changed.
     static void pause() { QThread::msleep(400); }
 
@@ -89,7 +56,7 @@ protected:
     LoaderMachine m;
 
 private:
-    QList<QProcess*> loaders_;
+    TitledPrograms loaders_{QStringLiteral(TW_ZELLOADER), kTitle};
 };
 
 }  // namespace

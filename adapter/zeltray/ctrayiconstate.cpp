@@ -1,0 +1,59 @@
+#include <QMutexLocker>
+
+#include "adapter/zeltray/ctrayicon.h"
+#include "adapter/zeltray/traystrings.h"
+#include "adapter/zeltray/traytexts.h"
+#include "platform/ansicodec.h"
+#include "platform/machine.h"
+
+namespace {
+constexpr int kEnglishBase = 256;
+constexpr quint32 kHiddenBit = 1;
+}  // namespace
+
+QString CTrayIcon::LoadLanguageString(int message) const {
+    QString text =
+        LoadTrayString(LanguageBase(platform::Machine::current().systemLocaleId()) + message);
+    if (text.isEmpty()) {
+        text = LoadTrayString(kEnglishBase + message);
+    }
+    // Used as the system's ANSI code page holds it.
+    const platform::AnsiCodec codec = platform::AnsiCodec::system();
+    return codec.decode(codec.encode(text));
+}
+
+quint32 CTrayIcon::Target(quint32 devNode) const {
+    const quint32 child = tree_.firstChild(devNode);
+    return child ? child : devNode;
+}
+
+bool CTrayIcon::UpdateTrayState() {
+    QMutexLocker locker(&lock_);
+    QString letters;
+    int drives = 0;
+    int count = 0;
+    bool anyVisible = false;
+    for (auto* entry = static_cast<CDeviceEntry*>(devices_.GetFirst()); entry;
+         entry = static_cast<CDeviceEntry*>(devices_.GetNext())) {
+        anyVisible = anyVisible || (entry->settings & kHiddenBit) == 0;
+        ++count;
+        const quint32 child = tree_.firstChild(entry->devNode);
+        if (child == 0 || GetProblemCode(child) != 0) {
+            continue;
+        }
+        drives += CountDrives(child);
+        const QString found = GetDriveLetters(child);
+        if (!found.isEmpty()) {
+            letters += (letters.isEmpty() ? QString() : QStringLiteral(", ")) + found;
+        }
+    }
+    QString tooltip = LoadLanguageString(4);
+    if (count == 0 || drives == 0) {
+        SetIconById(kNoDrivesIcon);
+    } else {
+        tooltip = FormatTrayMessage(LoadLanguageString(count == 1 ? 5 : 6), letters);
+        SetIconById(kDrivesIcon);
+    }
+    SetTooltipText(FitTooltip(tooltip));
+    return anyVisible;
+}

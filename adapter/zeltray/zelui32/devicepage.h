@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QCheckBox;
+
+// The library's one page: the device's name, instance id and number, and a box that hides it
+// from the tray (bit 0 of "ZELSettings" in its hardware key); the tray is told to refresh.
+class DevicePage : public QWidget {
+    Q_OBJECT
+public:
+    DevicePage(const QString& instanceId, const QString& name);
+
+private:
+    void hideChanged(bool hide);
+
+    QString keyPath_;
+    QCheckBox* hideBox_;
+};

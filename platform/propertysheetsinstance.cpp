@@ -1,0 +1,14 @@
+#include "platform/installed.h"
+#include "platform/propertysheets.h"
+
+namespace platform {
+
+PropertySheets& propertySheets() {
+    return Installed<PropertySheets>::get();
+}
+
+void setPropertySheets(PropertySheets* replacement) {
+    Installed<PropertySheets>::set(replacement);
+}
+
+}  // namespace platform

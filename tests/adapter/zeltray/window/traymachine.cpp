@@ -1,0 +1,84 @@
+#include "tests/adapter/zeltray/window/traymachine.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "adapter/devicekey.h"
+#include "platform/programfolder.h"
+#include "platform/registry.h"
+
+using namespace Qt::StringLiterals;
+
+TrayMachine::~TrayMachine() {
+    platform::setProgramFolder({});
+}
+
+void TrayMachine::usePageLibrary(const QString& variant) {
+    if (variant.isEmpty()) {
+        platform::setProgramFolder(emptyFolder_.path());
+    } else if (variant == u"zelui32") {
+        platform::setProgramFolder(QStringLiteral(TW_ZELUI32_DIR));
+    } else {
+        platform::setProgramFolder(QStringLiteral(TW_PAGE_LIBS "/") + variant);
+    }
+}
+
+void TrayMachine::addDevice(const QString& name, const QByteArray& diskName,
+                            const QString& letters) {
+    adapter.addDevice(name, {}, diskName);
+    int number = 1;
+    for (const QChar letter : letters) {
+        adapter.addVolume(name, number++, adapter.machine.mapDrive(letter));
+    }
+}
+
+void TrayMachine::setLocale(const char* locale, const char* codePage) {
+    adapter.machine.set(u"System"_s, u"SystemLocale"_s, QString::fromLatin1(locale));
+    adapter.machine.set(u"System"_s, u"AnsiCodePage"_s, QString::fromLatin1(codePage));
+}
+
+void TrayMachine::unplug(const QString& name) {
+    const QDir folder(adapter.devices.path({}));
+    for (const QString& file : folder.entryList({name + u"-*.dev"_s}, QDir::Files)) {
+        adapter.devices.remove(file);
+    }
+}
+
+void TrayMachine::setSettings(const QString& name, quint32 settings) {
+    const std::optional<platform::RegKey> key =
+        platform::Registry::localMachine().create(DeviceKeyPath(u"USB\\"_s + name));
+    ASSERT_TRUE(key && key->setValue(u"ZELSettings"_s, platform::RegValue::fromNumber(settings)));
+}
+
+CMainFrame& TrayMachine::start() {
+    tree = std::make_unique<platform::FileDeviceTree>(adapter.machine.folder());
+    frame = std::make_unique<CMainFrame>(*tree);
+    EXPECT_TRUE(frame->Create());
+    return *frame;
+}
+
+qintptr TrayMachine::click(quint32 mouseMessage, quintptr iconId) {
+    return frame->WindowProc(WM_TRAY_ICON, iconId, mouseMessage);
+}
+
+CDeviceEntry* TrayMachine::entry(const QString& name) {
+    const quint32 devNode = tree->locate(u"USB\\"_s + name);
+    CPtrDList& list = frame->TrayIcon().Devices();
+    for (auto* e = static_cast<CDeviceEntry*>(list.GetFirst()); e;
+         e = static_cast<CDeviceEntry*>(list.GetNext())) {
+        if (e->devNode == devNode) {
+            return e;
+        }
+    }
+    return nullptr;
+}
+
+qsizetype TrayMachine::listed() {
+    qsizetype count = 0;
+    CPtrDList& list = frame->TrayIcon().Devices();
+    for (void* e = list.GetFirst(); e; e = list.GetNext()) {
+        ++count;
+    }
+    return count;
+}

@@ -19,6 +19,7 @@
 #include "tunewright/library/playlistedit/playlisteditcommands.h"
 #include "tunewright/library/playlists/playlistcommands.h"
 #include "tunewright/mainwindow/dlgtitle.h"
+#include "tunewright/settings/settingscommands.h"
 #include "tunewright/tageditor/tageditorcommands.h"
 
 namespace {
@@ -118,6 +119,7 @@ frmMain::frmMain() : client_(new QWidget(this)), places_(new LaidOutPlaces(this)
     playListEdit_ = std::make_unique<PlayListEditCommands>(
         parts(), PlayListEditCommands::EditorCommands{[this] { tagEditor_->fileinfo_Click(); },
                                                       [this] { tagEditor_->UpdateTagFromForm(); }});
+    settings_ = std::make_unique<SettingsCommands>(parts());
     // The dialogs open on the current song's drive while nothing else was used.
     platform::dialogFolders().setSongSource([this] { return StatusBar1->text(1); });
     // Only the menus take the desktop's face.

@@ -4,6 +4,7 @@
 #include "tunewright/id3v1/genrelist.h"
 #include "tunewright/mainwindow/dlgtitle.h"
 #include "tunewright/mainwindow/frmmain.h"
+#include "tunewright/settings/settingscommands.h"
 
 namespace {
 
@@ -26,8 +27,11 @@ void frmMain::Form_Load() {
     Frame4->Combo2.at(0)->addItems(FindFields);
     centreOnScreen(this);
     showPlayerEntryStates();
+    settings_->ShowUserLanguage();
     FillDriveTree();
     Combo1->addItems(GenreNames());
+    settings_->ReadSetting();
+    settings_->DisableSyncEntriesSwitchedOff();
     splash_->close();
     show();
     // Without a window manager the window may never become active: the caption is the tab's

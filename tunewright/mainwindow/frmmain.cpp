@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "platform/dialogfolders.h"
+#include "tunewright/device/devicecommands.h"
 #include "tunewright/library/controls/frmpbar.h"
 #include "tunewright/library/controls/icontheme.h"
 #include "tunewright/library/controls/laidoutplaces.h"
@@ -120,6 +121,7 @@ frmMain::frmMain() : client_(new QWidget(this)), places_(new LaidOutPlaces(this)
         parts(), PlayListEditCommands::EditorCommands{[this] { tagEditor_->fileinfo_Click(); },
                                                       [this] { tagEditor_->UpdateTagFromForm(); }});
     settings_ = std::make_unique<SettingsCommands>(parts());
+    device_ = std::make_unique<DeviceCommands>(parts());
     // The dialogs open on the current song's drive while nothing else was used.
     platform::dialogFolders().setSongSource([this] { return StatusBar1->text(1); });
     // Only the menus take the desktop's face.

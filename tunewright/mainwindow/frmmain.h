@@ -18,6 +18,7 @@
 #include "tunewright/library/tree/songtreenode.h"
 #include "tunewright/mainwindow/popupswitches.h"
 
+class DeviceCommands;
 class dlgTitle;
 class FindCommands;
 class frmPBar;
@@ -39,6 +40,9 @@ public:
 
     // Start-up: splash, lists, then the window itself.
     void Form_Load();
+    // Fills the drive table and finds the player's drive (DeviceDrive), offering the format
+    // dialog for a player without a usable boot sector.
+    void FindAllLogicalDisk();
 
     // The progress window, made on first use and kept.
     frmPBar& progressWindow();
@@ -67,6 +71,8 @@ public:
     PlayListEditCommands& playListEdit() const { return *playListEdit_; }
     // The options, the settings file and the language menu.
     SettingsCommands& settings() const { return *settings_; }
+    // Transfer, move and delete of the selected songs, and the format dialog of the search.
+    DeviceCommands& device() const { return *device_; }
 
     // The menu entry of that name (its objectName).
     QAction* menuEntry(const QString& name) const;
@@ -160,6 +166,7 @@ private:
     std::unique_ptr<FindCommands> find_;
     std::unique_ptr<PlayListEditCommands> playListEdit_;
     std::unique_ptr<SettingsCommands> settings_;
+    std::unique_ptr<DeviceCommands> device_;
     std::unique_ptr<dlgDFiles> dFiles_;
 
     QWidget* client_;

@@ -1,6 +1,8 @@
 #include <QHBoxLayout>
 
 #include "platform/messagepump.h"
+#include "tunewright/device/devicecommands.h"
+#include "tunewright/device/findalllogicaldisk.h"
 #include "tunewright/id3v1/genrelist.h"
 #include "tunewright/mainwindow/dlgtitle.h"
 #include "tunewright/mainwindow/frmmain.h"
@@ -26,6 +28,7 @@ void frmMain::Form_Load() {
     }
     Frame4->Combo2.at(0)->addItems(FindFields);
     centreOnScreen(this);
+    FindAllLogicalDisk();
     showPlayerEntryStates();
     settings_->ShowUserLanguage();
     FillDriveTree();
@@ -39,6 +42,10 @@ void frmMain::Form_Load() {
     Form_Activate();
     TreeViewMp3List(1);
     placeToolbarsInCoolBar();
+}
+
+void frmMain::FindAllLogicalDisk() {
+    ::FindAllLogicalDisk(*device_);
 }
 
 void frmMain::placeToolbarsInCoolBar() {

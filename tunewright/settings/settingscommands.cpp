@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "platform/prompts.h"
+#include "tunewright/settings/dlgoption.h"
 #include "tunewright/settings/settingrecord.h"
 #include "tunewright/settings/settingsfile.h"
 
@@ -14,6 +15,7 @@ SettingsCommands::SettingsCommands(const WindowParts& parts) : parts_(parts) {
         {"mnuSaveSetting", &SettingsCommands::mnuSaveSetting_Click},
         {"mnuAutoupdate", &SettingsCommands::mnuAutoupdate_Click},
         {"mnuSubSearch", &SettingsCommands::mnuSubSearch_Click},
+        {"mnuMoreOptions", &SettingsCommands::mnuMoreOptions_Click},
         {"mnuEnglish", &SettingsCommands::mnuEnglish_Click},
         {"mnuJapan", &SettingsCommands::mnuJapan_Click},
         {"mnuBig5", &SettingsCommands::mnuBig5_Click},
@@ -76,3 +78,8 @@ void SettingsCommands::mnuSubSearch_Click() {
     Setting.EnSubDirSearching = entry("mnuSubSearch")->isChecked() ? 1 : 0;
 }
 
+
+void SettingsCommands::mnuMoreOptions_Click() {
+    dlgOption dialog({parts_.window, parts_.menuEntry, [this] { mnuSaveSetting_Click(); }});
+    dialog.exec();
+}

@@ -26,6 +26,8 @@ public:
     void mnuSaveSetting_Click();
     void mnuAutoupdate_Click();
     void mnuSubSearch_Click();
+    // The options dialog, modal.
+    void mnuMoreOptions_Click();
 
     void mnuEnglish_Click();
     void mnuJapan_Click();

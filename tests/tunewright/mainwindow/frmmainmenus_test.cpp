@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "tests/support/machinefixture.h"
+#include "tests/support/playerdisk.h"
 #include "tests/support/scriptedprompts.h"
 #include "tunewright/device/devicedrive.h"
 #include "tunewright/library/songs/songs.h"
@@ -116,11 +117,16 @@ protected:
         DeviceDrive.clear();
         Songs.clearAll();
     }
-    // Loads the window on a machine whose device search gave the drive, and makes it the
-    // active window so its shortcuts work.
+    // Loads the window on a machine whose device search gives the drive (a player plugged in
+    // there, or none), and makes it the active window so its shortcuts work.
     void load(const QString& drive) {
         DeviceDrive = drive;
+        const bool player = PlayerDriveKnown();
+        if (player) {
+            PlugPlayer(machine, drive.front());
+        }
         window.Form_Load();
+        ASSERT_EQ(DeviceDrive, player ? drive : DeviceNotFound);
         QApplication::setActiveWindow(&window);
     }
     QAction* entry(const char* name) const {

@@ -1,5 +1,4 @@
 // The play list's commands that shuffle, move and take out rows.
-#include <QSet>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -62,16 +61,9 @@ void PlayListEditCommands::mnuDeleteItem_Click() {
 }
 
 void PlayListEditCommands::remove_Click() {
-    // Rows by any of their cells: the icon views select the file name's cell alone.
-    QSet<int> selected;
-    for (const QItemSelectionRange& range :
-         parts_.ListView2->table()->selectionModel()->selection()) {
-        for (int row = range.top(); row <= range.bottom(); ++row) {
-            selected.insert(row);
-        }
-    }
+    const QList<int> selected = parts_.ListView2->selectedRows();
     const std::optional<int> current = currentRow();
-    RemoveListRows(parts_.ListView2->rows(), selected.values());
+    RemoveListRows(parts_.ListView2->rows(), selected);
     if (current) {
         // The current row, or the one that took its place.
         const auto above = std::count_if(selected.begin(), selected.end(),

@@ -42,6 +42,18 @@ SongListView::SongListView(const QString& name, const QStringList& columnCaption
     setMode(Mode::Report);
 }
 
+QList<int> SongListView::selectedRows() const {
+    QList<int> rows;
+    for (const QItemSelectionRange& range : table_->selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            rows.append(row);
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
 void SongListView::setMode(Mode mode) {
     mode_ = mode;
     switch (mode) {

@@ -21,6 +21,10 @@ public:
     QTreeView* table() const { return table_; }
     QListView* icons() const { return icons_; }
 
+    // The positions of the selected rows in row order; a row counts by any of its cells (the
+    // icon views select the file name's cell alone).
+    QList<int> selectedRows() const;
+
     Mode mode() const { return mode_; }
     void setMode(Mode mode);
 

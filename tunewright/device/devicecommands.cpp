@@ -1,0 +1,119 @@
+#include "tunewright/device/devicecommands.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QTabWidget>
+
+#include "platform/prompts.h"
+#include "tunewright/device/devicedrive.h"
+#include "tunewright/device/dlgformatdisk.h"
+#include "tunewright/device/mdlfilesystem.h"
+#include "tunewright/library/songs/listrows.h"
+#include "tunewright/library/songs/rowkey.h"
+#include "tunewright/library/songs/songlistview.h"
+
+using platform::SHFILEOPSTRUCT;
+
+DeviceCommands::DeviceCommands(const WindowParts& parts) : parts_(parts) {
+    const std::pair<const char*, void (DeviceCommands::*)()> entries[] = {
+        {"mnuTransfer2disk", &DeviceCommands::mnuTransfer2disk_Click},
+        {"mnuMove2Disk", &DeviceCommands::mnuMove2Disk_Click},
+        {"mnuDeleteSelectFile", &DeviceCommands::mnuDeleteSelectFile_Click}};
+    for (const auto& [entry, handler] : entries) {
+        QObject::connect(parts_.menuEntry(QLatin1String(entry)), &QAction::triggered,
+                         parts_.window, [this, handler = handler] { (this->*handler)(); });
+    }
+}
+
+SongListView* DeviceCommands::listFor(Command command) const {
+    switch (parts_.SSTab1->currentIndex()) {
+    case TabEditor:
+        return command == Command::Transfer ? parts_.LstV : nullptr;
+    case TabFinder:
+        return parts_.lvFindFile;
+    case TabPlayList:
+        return parts_.ListView2;
+    default:
+        return nullptr;
+    }
+}
+
+std::optional<DeviceCommands::Selection> DeviceCommands::selection(Command command) const {
+    SongListView* list = listFor(command);
+    if (list == nullptr || (command != Command::Delete && !PlayerDriveKnown())) {
+        return std::nullopt;
+    }
+    Selection selected{list, {}, {}};
+    for (const int row : list->selectedRows()) {
+        // A listed file's path is taken as a key is: from the drive on.
+        const QString path = PathFromRowKey(list == parts_.LstV ? parts_.LstVPath(row)
+                                                                : list->rows().key(row));
+        if (path.isEmpty()) {
+            continue;
+        }
+        selected.rows.append(row);
+        if (command == Command::Delete) {
+            selected.paths.add(path);
+        } else {
+            selected.paths.addToPlayer(path);
+        }
+    }
+    if (selected.paths.isEmpty()) {
+        return std::nullopt;
+    }
+    return selected;
+}
+
+bool DeviceCommands::runStopped(const PathLists& paths, quint32 function, quint16 flags) {
+    SHFILEOPSTRUCT operation;
+    operation.wFunc = function;
+    operation.pFrom = paths.sources();
+    if (function != platform::FO_DELETE) {
+        operation.pTo = paths.destinations();
+    }
+    operation.fFlags = flags;
+    return ShellFileOperation(operation) == 0 && operation.fAnyOperationsAborted != 0;
+}
+
+void DeviceCommands::reportAborted() {
+    platform::prompts().message(QStringLiteral("Operation Failed"),
+                                QCoreApplication::applicationName(),
+                                platform::Prompts::Buttons::Ok, platform::Prompts::Icon::None);
+}
+
+void DeviceCommands::mnuTransfer2disk_Click() {
+    const std::optional<Selection> selected = selection(Command::Transfer);
+    if (selected && runStopped(selected->paths, platform::FO_COPY,
+                               platform::FOF_MULTIDESTFILES | platform::FOF_NOCONFIRMMKDIR)) {
+        reportAborted();
+    }
+}
+
+void DeviceCommands::mnuMove2Disk_Click() {
+    const std::optional<Selection> selected = selection(Command::Move);
+    if (!selected) {
+        return;
+    }
+    selected->list->rows().removeRowsAt(selected->rows);
+    runStopped(selected->paths, platform::FO_MOVE, platform::FOF_MULTIDESTFILES);
+}
+
+void DeviceCommands::mnuDeleteSelectFile_Click() {
+    const std::optional<Selection> selected = selection(Command::Delete);
+    if (!selected) {
+        return;
+    }
+    selected->list->rows().removeRowsAt(selected->rows);
+    RenumberListItems(selected->list->rows());
+    if (runStopped(selected->paths, platform::FO_DELETE,
+                   platform::FOF_CONFIRMMOUSE | platform::FOF_ALLOWUNDO)) {
+        reportAborted();
+    }
+}
+
+void DeviceCommands::offer(const QString& root) {
+    if (formatDisk_ == nullptr) {
+        formatDisk_ = new dlgFormatDisk(parts_.window);
+    }
+    formatDisk_->offer(root);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QList>
+#include <optional>
+
+#include "tunewright/device/formatoffer.h"
+#include "tunewright/device/pathlists.h"
+#include "tunewright/library/controls/windowparts.h"
+
+class dlgFormatDisk;
+
+// "&Transfer to disk", "&Move to disk" and "Delete select file": one shell file operation on
+// the files of the rows selected in the current tab's list. Also the format dialog the device
+// search offers drives in, made on first use.
+class DeviceCommands : public FormatOffer {
+public:
+    explicit DeviceCommands(const WindowParts& parts);
+    DeviceCommands(const DeviceCommands&) = delete;
+    DeviceCommands& operator=(const DeviceCommands&) = delete;
+
+    void mnuTransfer2disk_Click();
+    void mnuMove2Disk_Click();
+    void mnuDeleteSelectFile_Click();
+
+    void offer(const QString& root) override;
+    dlgFormatDisk* formatDisk() const { return formatDisk_; }
+
+private:
+    enum class Command { Transfer, Move, Delete };
+    // The selected rows of the current tab's list and their paths (rows without one left
+    // out); nothing when the command has nothing to do there. Move and delete take these rows
+    // out before the operation runs; the song records stay.
+    struct Selection {
+        SongListView* list;
+        QList<int> rows;
+        PathLists paths;
+    };
+    std::optional<Selection> selection(Command command) const;
+    // The current tab's list for the command; none on a tab without one.
+    SongListView* listFor(Command command) const;
+    // Runs the operation on the paths; true when it ran with a part the user stopped.
+    static bool runStopped(const PathLists& paths, quint32 function, quint16 flags);
+    static void reportAborted();
+
+    WindowParts parts_;
+    dlgFormatDisk* formatDisk_ = nullptr;
+};

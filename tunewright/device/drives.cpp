@@ -1,0 +1,3 @@
+#include "tunewright/device/drives.h"
+
+DriveTable Drives;

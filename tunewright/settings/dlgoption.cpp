@@ -45,14 +45,26 @@ void showReplaceMode(QComboBox* list, qint16 value) {
     list->setCurrentIndex(value >= 0 && value < ReplaceModes.size() ? value : -1);
 }
 
-// A list that shows nothing keeps the field.
-void storePosition(const QComboBox* list, qint16& field, int first) {
-    if (list->currentIndex() >= 0) {
-        field = qint16(list->currentIndex() + first);
-    }
+}  // namespace
+
+QList<dlgOption::BoxOption> dlgOption::boxOptions() const {
+    return {{CheckFont, &SettingRecord::CheckFont},
+            {chkSynMp3Files, &SettingRecord::CheckMp3Files},
+            {chkSynMyDoc, &SettingRecord::CheckMyDoc},
+            {chkSynMyFavorite, &SettingRecord::CheckMyFav},
+            {Check1_0, &SettingRecord::EnSubDirSearching},
+            {Check3, &SettingRecord::EnUpdateMp3Tag},
+            {Check7, &SettingRecord::AutoSaveTag}};
 }
 
-}  // namespace
+QList<dlgOption::ListOption> dlgOption::listOptions() const {
+    return {{ImageCombo1, &SettingRecord::SyncMp3Select, showDirection, 1},
+            {ImageCombo2, &SettingRecord::SyncMyFav, showDirection, 1},
+            {ImageCombo3, &SettingRecord::SyncMyDoc, showDirection, 1},
+            {comReplaceMp3, &SettingRecord::ReplaceMp3, showReplaceMode, 0},
+            {comReplaceDoc, &SettingRecord::ReplaceDoc, showReplaceMode, 0},
+            {comReplaceFav, &SettingRecord::ReplaceFac, showReplaceMode, 0}};
+}
 
 void dlgOption::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
@@ -75,21 +87,14 @@ void dlgOption::Form_Activate() {
     for (QLabel* picture : Picture1) {
         picture->clear();
     }
-    showValue(CheckFont, Setting.CheckFont);
-    showValue(chkSynMp3Files, Setting.CheckMp3Files);
-    showValue(chkSynMyDoc, Setting.CheckMyDoc);
-    showValue(chkSynMyFavorite, Setting.CheckMyFav);
-    showValue(Check1_0, Setting.EnSubDirSearching);
+    for (const BoxOption& option : boxOptions()) {
+        showValue(option.box, Setting.*option.field);
+    }
     // The menu's mark follows the box from the opening on, also where the box stays as made.
     Check1_Click();
-    showValue(Check3, Setting.EnUpdateMp3Tag);
-    showValue(Check7, Setting.AutoSaveTag);
-    showDirection(ImageCombo1, Setting.SyncMp3Select);
-    showDirection(ImageCombo2, Setting.SyncMyFav);
-    showDirection(ImageCombo3, Setting.SyncMyDoc);
-    showReplaceMode(comReplaceMp3, Setting.ReplaceMp3);
-    showReplaceMode(comReplaceDoc, Setting.ReplaceDoc);
-    showReplaceMode(comReplaceFav, Setting.ReplaceFac);
+    for (const ListOption& option : listOptions()) {
+        option.fill(option.list, Setting.*option.field);
+    }
     {
         // A list that gets its first item selects it; this one starts without a choice.
         const QSignalBlocker filling(Combo1);
@@ -104,7 +109,6 @@ void dlgOption::Form_Activate() {
         Check2->setChecked(true);
         selectRememberedDrive();
     } else {
-        Combo1->setCurrentIndex(-1);
         DeviceDrive = DeviceNotFound;
         Setting.ManualDiskIndex = -1;
         // The player that the device search marked is chosen again, so the opening keeps it.
@@ -122,13 +126,9 @@ void dlgOption::Form_Activate() {
 }
 
 void dlgOption::ApplyOptions() {
-    storeValue(CheckFont, Setting.CheckFont);
-    storeValue(chkSynMp3Files, Setting.CheckMp3Files);
-    storeValue(chkSynMyDoc, Setting.CheckMyDoc);
-    storeValue(chkSynMyFavorite, Setting.CheckMyFav);
-    storeValue(Check1_0, Setting.EnSubDirSearching);
-    storeValue(Check3, Setting.EnUpdateMp3Tag);
-    storeValue(Check7, Setting.AutoSaveTag);
+    for (const BoxOption& option : boxOptions()) {
+        storeValue(option.box, Setting.*option.field);
+    }
     owner_.menuEntry(QStringLiteral("mnuAutoupdate"))->setChecked(Setting.AutoSaveTag != 0);
     enableEntries({"mnuSyncMp3Files"}, Setting.CheckMp3Files == 1);
     enableEntries({"mnuSyncDocFiles"}, Setting.CheckMyDoc == 1);
@@ -138,12 +138,12 @@ void dlgOption::ApplyOptions() {
     Setting.FontSize = qint16(std::lround(windowFont.pointSizeF()));
     Setting.FontBold = windowFont.bold() ? SettingTrue : 0;
     Setting.FontItaly = windowFont.italic() ? SettingTrue : 0;
-    storePosition(ImageCombo1, Setting.SyncMp3Select, 1);
-    storePosition(ImageCombo2, Setting.SyncMyFav, 1);
-    storePosition(ImageCombo3, Setting.SyncMyDoc, 1);
-    storePosition(comReplaceMp3, Setting.ReplaceMp3, 0);
-    storePosition(comReplaceDoc, Setting.ReplaceDoc, 0);
-    storePosition(comReplaceFav, Setting.ReplaceFac, 0);
+    for (const ListOption& option : listOptions()) {
+        // A list that shows nothing keeps the field.
+        if (option.list->currentIndex() >= 0) {
+            Setting.*option.field = qint16(option.list->currentIndex() + option.first);
+        }
+    }
 }
 
 void dlgOption::OKButton_Click() {

@@ -10,6 +10,8 @@
 #include <array>
 #include <functional>
 
+#include "tunewright/settings/settingrecord.h"
+
 class QAction;
 
 // "Option": the options dialog. Made anew at each opening, it fills its controls from Setting,
@@ -65,6 +67,19 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The boxes and lists that show an option, and the option.
+    struct BoxOption {
+        QCheckBox* box;
+        qint16 SettingRecord::*field;
+    };
+    struct ListOption {
+        QComboBox* list;
+        qint16 SettingRecord::*field;
+        void (*fill)(QComboBox* list, qint16 value);  // fills the list and shows the value
+        int first;                                    // the value of its first item
+    };
+    QList<BoxOption> boxOptions() const;
+    QList<ListOption> listOptions() const;
     void buildFunctionTab();
     void buildFontsTab();
     void Form_Activate();

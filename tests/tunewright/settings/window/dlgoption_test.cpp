@@ -40,8 +40,10 @@ protected:
             drive.DeviceMark = letter == player ? UsbDiskMark : QString();
         }
     }
-    // Opens "more Options..." as the user does; the dialog is handed to act, which closes it.
-    void openOptions(const std::function<void(dlgOption&)>& act) {
+    // Opens "more Options..." as the user does (or by the opener given); the dialog is handed
+    // to act, which closes it.
+    void openOptions(const std::function<void(dlgOption&)>& act,
+                     const std::function<void()>& opener = {}) {
         bool opened = false;
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<dlgOption*>(QApplication::activeModalWidget());
@@ -50,21 +52,16 @@ protected:
                 act(*dialog);
             }
         });
-        entry("mnuMoreOptions")->trigger();
+        if (opener) {
+            opener();
+        } else {
+            entry("mnuMoreOptions")->trigger();
+        }
         EXPECT_TRUE(opened);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
     void closeUntouched() {
         openOptions([](dlgOption& d) { d.OKButton->click(); });
-    }
-    QStringList enabled(const QStringList& names) const {
-        QStringList on;
-        for (const QString& name : names) {
-            if (window->menuEntry(name)->isEnabled()) {
-                on.append(name);
-            }
-        }
-        return on;
     }
 };
 
@@ -109,6 +106,12 @@ TEST_F(OptionsTest, TheDialogShowsTheOptionsOnItsFunctionTab) {
     // No drive is chosen by hand.
     expected.ManualDiskIndex = -1;
     EXPECT_EQ(Setting, expected);
+}
+
+TEST_F(OptionsTest, TheToolbarsOptionButtonOpensItToo) {
+    start();
+    openOptions([](dlgOption& d) { d.close(); },
+                [this] { window->Toolbar1_ButtonClick(QStringLiteral("Option")); });
 }
 
 TEST_F(OptionsTest, ValuesNoListCanShowSelectNothingAndStay) {

@@ -12,15 +12,6 @@ const QStringList SyncEntries = {"mnuSyncMp3Files", "mnuSyncDocFiles", "mnuSyncF
 
 class SettingsCommandsTest : public SettingsWindowTest {
 protected:
-    QStringList enabled(const QStringList& names) const {
-        QStringList on;
-        for (const QString& name : names) {
-            if (window->menuEntry(name)->isEnabled()) {
-                on.append(name);
-            }
-        }
-        return on;
-    }
     QByteArray onDisk() const {
         QFile file(machine.host(SettingsPath));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");

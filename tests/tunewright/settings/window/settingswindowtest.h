@@ -49,6 +49,17 @@ protected:
         return marked;
     }
 
+    // The entries among the names that are enabled.
+    QStringList enabled(const QStringList& names) const {
+        QStringList on;
+        for (const QString& name : names) {
+            if (window->menuEntry(name)->isEnabled()) {
+                on.append(name);
+            }
+        }
+        return on;
+    }
+
     MachineFixture machine;
     ScriptedPrompts prompts;
     std::unique_ptr<frmMain> window;

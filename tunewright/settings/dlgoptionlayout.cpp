@@ -22,7 +22,7 @@ QComboBox* list(const char* name, const QRect& place, QWidget* parent) {
 
 // A replace list of one option row.
 QComboBox* replaceList(const char* name, int top, QWidget* parent) {
-    QComboBox* replace = list(name, TwipsRect(5400, top, 1500, 315), parent);
+    QComboBox* replace = list(name, TwipsRect(5640, top, 1560, 315), parent);
     replace->setToolTip(QStringLiteral("Replace File by..."));
     return replace;
 }
@@ -32,18 +32,18 @@ QComboBox* replaceList(const char* name, int top, QWidget* parent) {
 dlgOption::dlgOption(const Owner& owner) : QDialog(owner.window), owner_(owner) {
     setObjectName(QStringLiteral("dlgOption"));
     setWindowTitle(QStringLiteral("Option"));
-    setFixedSize(Twips(7440), Twips(5580));
+    setFixedSize(Twips(7800), Twips(5580));
     // A fixed dialog: a close box, nothing to minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    SSTab1 = named(new QTabWidget(this), "SSTab1", TwipsRect(120, 120, 7200, 4680));
+    SSTab1 = named(new QTabWidget(this), "SSTab1", TwipsRect(120, 120, 7560, 4680));
     buildFontsTab();
     buildFunctionTab();
     SSTab1->setCurrentIndex(1);
     Command2 = named(new QPushButton(QIcon::fromTheme(QStringLiteral("document-save")),
                                      QStringLiteral("Save Setting"), this),
-                     "Command2", TwipsRect(4200, 4920, 1575, 435));
+                     "Command2", TwipsRect(4560, 4920, 1575, 435));
     OKButton = named(new QPushButton(QStringLiteral("OK"), this), "OKButton",
-                     TwipsRect(5880, 4920, 1335, 435));
+                     TwipsRect(6240, 4920, 1335, 435));
     connect(OKButton, &QPushButton::clicked, this, &dlgOption::OKButton_Click);
     connect(Command2, &QPushButton::clicked, this, &dlgOption::Command2_Click);
     connect(Check1_0, &QCheckBox::stateChanged, this, &dlgOption::Check1_Click);
@@ -58,19 +58,19 @@ void dlgOption::buildFunctionTab() {
     Check3->setChecked(true);
     chkSynMp3Files =
         box("chkSynMp3Files", "Auto synchronize Mp3 Files", TwipsRect(240, 1440, 3300, 255), tab);
-    ImageCombo1 = list("ImageCombo1", TwipsRect(3600, 1320, 1700, 330), tab);
+    ImageCombo1 = list("ImageCombo1", TwipsRect(3600, 1320, 1950, 330), tab);
     comReplaceMp3 = replaceList("comReplaceMp3", 1320, tab);
     chkSynMyFavorite = box("chkSynMyFavorite", "Auto synchronize My Favorites",
                            TwipsRect(240, 1800, 3300, 255), tab);
-    ImageCombo2 = list("ImageCombo2", TwipsRect(3600, 1680, 1700, 330), tab);
+    ImageCombo2 = list("ImageCombo2", TwipsRect(3600, 1680, 1950, 330), tab);
     comReplaceFav = replaceList("comReplaceFav", 1680, tab);
     chkSynMyDoc =
         box("chkSynMyDoc", "Auto synchronize My Documents", TwipsRect(240, 2160, 3300, 255), tab);
-    ImageCombo3 = list("ImageCombo3", TwipsRect(3600, 2040, 1700, 330), tab);
+    ImageCombo3 = list("ImageCombo3", TwipsRect(3600, 2040, 1950, 330), tab);
     comReplaceDoc = replaceList("comReplaceDoc", 2040, tab);
     Check7 = box("Check7", "Auto save Mp3 Tags", TwipsRect(240, 2520, 3000, 255), tab);
     Frame1 = named(new QGroupBox(QStringLiteral("Usb Disk Info"), tab), "Frame1",
-                   TwipsRect(120, 2880, 6855, 1215));
+                   TwipsRect(120, 2880, 7215, 1215));
     Check2 = box("Check2", "Manual Select Usb Disk", TwipsRect(240, 300, 2640, 255), Frame1);
     Label1 = named(new QLabel(QStringLiteral("Mp3 Player in Disk :"), Frame1), "Label1",
                    TwipsRect(240, 720, 2100, 255));
@@ -84,7 +84,7 @@ void dlgOption::buildFunctionTab() {
 
 void dlgOption::buildFontsTab() {
     auto* tab = new QWidget;
-    Frame4 = named(new QGroupBox(tab), "Frame4", TwipsRect(120, 480, 6855, 3495));
+    Frame4 = named(new QGroupBox(tab), "Frame4", TwipsRect(120, 480, 7215, 3495));
     CheckFont =
         box("CheckFont", "Auto Check/Install Fonts", TwipsRect(240, 300, 3000, 255), Frame4);
     CheckFont->setChecked(true);

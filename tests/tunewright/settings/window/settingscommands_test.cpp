@@ -1,4 +1,6 @@
+#include <QDir>
 #include <QFile>
+#include <functional>
 
 #include "platform/winattributes.h"
 #include "platform/winfiles.h"
@@ -95,17 +97,40 @@ TEST_F(SettingsCommandsTest, TheMarkEntriesKeepTheirOptionInStep) {
 TEST_F(SettingsCommandsTest, AFailedSaveIsToldAndChangesNothing) {
     start();
     const QByteArray old = "CheckFont= 0 \r\n";
-    const QString host = machine.writeFile(SettingsPath, old);
-    ASSERT_TRUE(platform::files::setAttributesAt(SettingsPath, platform::files::ReadOnly,
-                                                 platform::files::ReadOnly));
-    Setting.FontName = "Liberation Serif";
-    const SettingRecord before = Setting;
-    entry("mnuSaveSetting")->trigger();
-    ASSERT_EQ(prompts.asked().size(), 1);
-    EXPECT_EQ(prompts.asked()[0].text,
-              "Setting not saved: C:\\.config\\tunewright\\Mp3Setting.ini\n"
-              "The file is marked read-only.");
-    EXPECT_EQ(prompts.asked()[0].title, "Save Settings");
-    EXPECT_EQ(Setting, before);
-    EXPECT_EQ(onDisk(), old);
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        QString message;
+    };
+    const Case cases[] = {
+        {"a read-only file",
+         [] {
+             platform::files::setAttributesAt(SettingsPath, platform::files::ReadOnly,
+                                              platform::files::ReadOnly);
+         },
+         "Setting not saved: C:\\.config\\tunewright\\Mp3Setting.ini\n"
+         "The file is marked read-only."},
+        {"a program folder on a drive whose folder is gone",
+         [this] {
+             const QString gone = machine.mapDrive('G');
+             machine.set("Folders", "Program", "G:\\tunewright");
+             QDir(gone).removeRecursively();
+         },
+         "Setting not saved: G:\\tunewright\\Mp3Setting.ini\n"
+         "Its folder cannot be made: No such file or directory."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        machine.writeFile(SettingsPath, old);
+        c.arrange();
+        Setting.FontName = "Liberation Serif";
+        const SettingRecord before = Setting;
+        const qsizetype asked = prompts.asked().size();
+        entry("mnuSaveSetting")->trigger();
+        ASSERT_EQ(prompts.asked().size(), asked + 1);
+        EXPECT_EQ(prompts.asked().last().text, c.message);
+        EXPECT_EQ(prompts.asked().last().title, "Save Settings");
+        EXPECT_EQ(Setting, before);
+        EXPECT_EQ(onDisk(), old);
+    }
 }

@@ -108,8 +108,7 @@ std::optional<QString> ScriptedPrompts::pickFolder(const QString& title) {
     return picked->first();
 }
 
-std::optional<platform::FontChoice> ScriptedPrompts::pickFont(
-    const platform::FontChoice& start) {
+std::optional<platform::FontChoice> ScriptedPrompts::pickFont(const platform::FontChoice& start) {
     fontDialogs_.append(start);
     return fonts_.isEmpty() ? std::nullopt : fonts_.takeFirst();
 }

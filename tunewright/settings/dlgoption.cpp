@@ -12,9 +12,8 @@
 
 namespace {
 
-const char* const Directions[][2] = {{"PC -->  USB", "go-next"},
-                                     {"PC <--  USB", "go-previous"},
-                                     {"PC <--> USB", "view-refresh"}};
+const char* const Directions[][2] = {
+    {"PC -->  USB", "go-next"}, {"PC <--  USB", "go-previous"}, {"PC <--> USB", "view-refresh"}};
 const QStringList ReplaceModes = {"All File", "By Date", "By Manual"};
 const QStringList PlayerEntries = {"mnuDeleteSelectFile", "mnuTransfer2disk", "mnuMove2Disk",
                                    "mnuSyncFiles"};
@@ -23,7 +22,9 @@ constexpr int FirstListedDrive = 4;  // D:
 // A box shows 0 clear and 1 ticked; any other value neither, and it is kept unless the user
 // changes the box.
 void showValue(QCheckBox* box, qint16 value) {
-    box->setCheckState(value == 1 ? Qt::Checked : value == 0 ? Qt::Unchecked : Qt::PartiallyChecked);
+    box->setCheckState(value == 1   ? Qt::Checked
+                       : value == 0 ? Qt::Unchecked
+                                    : Qt::PartiallyChecked);
 }
 
 void storeValue(const QCheckBox* box, qint16& field) {

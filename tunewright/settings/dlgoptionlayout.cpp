@@ -105,9 +105,9 @@ void dlgOption::buildFontsTab() {
     KorChk = boxes[3];
     const char* const captions[] = {"Install", "Delete"};
     for (int i = 0; i < 2; ++i) {
-        Command1.at(i) = named(new QPushButton(QLatin1String(captions[i]), Frame4),
-                               QStringLiteral("Command1(%1)").arg(i),
-                               TwipsRect(4200, 780 + i * 600, 1335, 435));
+        Command1.at(i) =
+            named(new QPushButton(QLatin1String(captions[i]), Frame4),
+                  QStringLiteral("Command1(%1)").arg(i), TwipsRect(4200, 780 + i * 600, 1335, 435));
     }
     SSTab1->addTab(tab, QStringLiteral("System Fonts"));
 }

@@ -78,7 +78,6 @@ void SettingsCommands::mnuSubSearch_Click() {
     Setting.EnSubDirSearching = entry("mnuSubSearch")->isChecked() ? 1 : 0;
 }
 
-
 void SettingsCommands::mnuMoreOptions_Click() {
     dlgOption dialog({parts_.window, parts_.menuEntry, [this] { mnuSaveSetting_Click(); }});
     dialog.exec();

@@ -124,7 +124,8 @@ SettingsText::Written SettingsText::write(const SettingRecord& record,
                 value = integerForm(record.*field.number);
                 break;
             case Form::Truth:
-                value = record.*field.number != 0 ? QStringLiteral("True") : QStringLiteral("False");
+                value =
+                    record.*field.number != 0 ? QStringLiteral("True") : QStringLiteral("False");
                 break;
             case Form::Text:
                 value = record.*field.text;

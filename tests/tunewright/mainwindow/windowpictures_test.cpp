@@ -76,8 +76,8 @@ TEST_F(WindowPicturesTest, FontsStayTheLayoutsOnlyTheMenusTakeTheDesktopFace) {
     // its own.
     EXPECT_EQ(window.font().family(), "Times New Roman");
     EXPECT_EQ(window.font().pointSizeF(), 11.25);
-    for (const QWidget* control : {static_cast<QWidget*>(window.ListView2),
-                                   static_cast<QWidget*>(window.Frame2)}) {
+    for (const QWidget* control :
+         {static_cast<QWidget*>(window.ListView2), static_cast<QWidget*>(window.Frame2)}) {
         EXPECT_EQ(control->font().family(), "Times New Roman");
         EXPECT_EQ(control->font().pointSizeF(), 10);
     }

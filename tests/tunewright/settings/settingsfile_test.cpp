@@ -15,13 +15,24 @@ namespace {
 const QString SettingsPath = QStringLiteral("C:\\.config\\tunewright\\Mp3Setting.ini");
 
 // A saved file whose every value differs from the defaults.
-const QStringList Saved = {
-    "CheckFont= 0 ",       "CheckMp3Files= 1 ",   "CheckMyDoc= 1 ",
-    "CheckMyFav= 1 ",      "EnSubDirSearching= 0 ", "EnUpdateMp3Tag= 0 ",
-    "CustomFontSelect=mnuCustom", "FontName=Arial Narrow", "FontSize= 12 ",
-    "FontBold=True",       "FontItaly=False",     "SyncMp3Select= 2 ",
-    "SyncMyDoc= 3 ",       "SyncMyFav= 2 ",       "ReplaceMp3= 1 ",
-    "ReplaceFac= 0 ",      "ReplaceDoc= 1 ",      "AutoSaveTag= 1 "};
+const QStringList Saved = {"CheckFont= 0 ",
+                           "CheckMp3Files= 1 ",
+                           "CheckMyDoc= 1 ",
+                           "CheckMyFav= 1 ",
+                           "EnSubDirSearching= 0 ",
+                           "EnUpdateMp3Tag= 0 ",
+                           "CustomFontSelect=mnuCustom",
+                           "FontName=Arial Narrow",
+                           "FontSize= 12 ",
+                           "FontBold=True",
+                           "FontItaly=False",
+                           "SyncMp3Select= 2 ",
+                           "SyncMyDoc= 3 ",
+                           "SyncMyFav= 2 ",
+                           "ReplaceMp3= 1 ",
+                           "ReplaceFac= 0 ",
+                           "ReplaceDoc= 1 ",
+                           "AutoSaveTag= 1 "};
 
 SettingRecord savedRecord() {
     SettingRecord r;
@@ -116,7 +127,7 @@ TEST_F(SettingsFileTest, TheReaderTakesWholeFilesAndOtherwiseTheDefaults) {
     const Change asSaved = [](SettingRecord&) {};
     struct Case {
         const char* name;
-        QByteArray bytes;  // the file; empty: none is written
+        QByteArray bytes;              // the file; empty: none is written
         std::optional<Change> change;  // on the saved values; nothing: the defaults
         std::function<void(const QString& host)> mark = {};
     };
@@ -156,8 +167,12 @@ TEST_F(SettingsFileTest, TheReaderTakesWholeFilesAndOtherwiseTheDefaults) {
          Change([](SettingRecord& r) { r.FontItaly = -1; })},
         {"yes is no truth value", lines(savedWith(10, "FontBold=yes")), {}},
         {"an empty file", QByteArray(""), {}},
-        {"a hidden file", saved, {},
-         [](const QString& host) { platform::files::setAttributes(host, platform::files::Hidden); }},
+        {"a hidden file",
+         saved,
+         {},
+         [](const QString& host) {
+             platform::files::setAttributes(host, platform::files::Hidden);
+         }},
         {"a read-only file", saved, asSaved,
          [](const QString& host) {
              platform::files::setAttributes(host, platform::files::ReadOnly);

@@ -90,11 +90,12 @@ TEST_F(OptionsTest, TheDialogShowsTheOptionsOnItsFunctionTab) {
         EXPECT_TRUE(d.CheckFont->isChecked());
         EXPECT_FALSE(d.Combo1->isEnabled());
         for (const char* name :
-             {"Check1(0)", "Check3", "chkSynMp3Files", "ImageCombo1", "comReplaceMp3",
-              "chkSynMyFavorite", "ImageCombo2", "comReplaceFav", "chkSynMyDoc", "ImageCombo3",
-              "comReplaceDoc", "Check7", "Frame1", "Check2", "Label1", "Combo1", "cmdFormatDisk",
-              "Frame4", "CheckFont", "SimChk", "TrdChk", "JpnChk", "KorChk", "Picture1(3)",
-              "Command1(0)", "Command1(1)", "Command2", "OKButton"}) {
+             {"Check1(0)",        "Check3",        "chkSynMp3Files", "ImageCombo1", "comReplaceMp3",
+              "chkSynMyFavorite", "ImageCombo2",   "comReplaceFav",  "chkSynMyDoc", "ImageCombo3",
+              "comReplaceDoc",    "Check7",        "Frame1",         "Check2",      "Label1",
+              "Combo1",           "cmdFormatDisk", "Frame4",         "CheckFont",   "SimChk",
+              "TrdChk",           "JpnChk",        "KorChk",         "Picture1(3)", "Command1(0)",
+              "Command1(1)",      "Command2",      "OKButton"}) {
             EXPECT_NE(d.findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
         }
         d.OKButton->click();
@@ -239,9 +240,9 @@ TEST_F(OptionsTest, SaveSettingStoresAndWritesWithTheWindowsFontUnderTheCustomCh
     QFile file(machine.host("C:\\.config\\tunewright\\Mp3Setting.ini"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
-    EXPECT_EQ(lines.mid(6, 5), QList<QByteArray>({"CustomFontSelect=mnuCustom\r",
-                                                  "FontName=Times New Roman\r", "FontSize= 11 \r",
-                                                  "FontBold=False\r", "FontItaly=False\r"}));
+    EXPECT_EQ(lines.mid(6, 5),
+              QList<QByteArray>({"CustomFontSelect=mnuCustom\r", "FontName=Times New Roman\r",
+                                 "FontSize= 11 \r", "FontBold=False\r", "FontItaly=False\r"}));
     EXPECT_EQ(lines.at(16), "ReplaceDoc= 0 \r");
     // The controls keep the custom font until the next start.
     EXPECT_EQ(window->ListView2->font().family(), "DejaVu Sans");

@@ -11,21 +11,37 @@ namespace {
 
 const QStringList Languages = {"mnuEnglish", "mnuJapan", "mnuBig5", "mnuGB", "mnuCustom"};
 
-const QStringList English = {"Open Mp3 or Play List file", "Save Play List file",
-                             "Add more Mp3 file",          "Open Option Menu",
-                             "Treeview Change",            "Icon view Change",
-                             "Play Mp3",                   "Mp3 info",
-                             "Update Mp3 Tag",             "Gener List",
-                             "Move Item Up",               "Move Item Down",
-                             "Clear All Items",            "File Name"};
-const QStringList Chinese = {"開啟Mp3或Play List檔案", "儲存Play List檔案", "加入Mp3檔案",
-                             "功能選項",               "主題切換",          "圖示切換",
-                             "播放Mp3",                "Mp3資訊",           "更新Mp3 Tag",
-                             "產生隨機List",           "往上移動",          "往下移動",
-                             "全部移除",               "檔案名稱"};
+const QStringList English = {"Open Mp3 or Play List file",
+                             "Save Play List file",
+                             "Add more Mp3 file",
+                             "Open Option Menu",
+                             "Treeview Change",
+                             "Icon view Change",
+                             "Play Mp3",
+                             "Mp3 info",
+                             "Update Mp3 Tag",
+                             "Gener List",
+                             "Move Item Up",
+                             "Move Item Down",
+                             "Clear All Items",
+                             "File Name"};
+const QStringList Chinese = {"開啟Mp3或Play List檔案",
+                             "儲存Play List檔案",
+                             "加入Mp3檔案",
+                             "功能選項",
+                             "主題切換",
+                             "圖示切換",
+                             "播放Mp3",
+                             "Mp3資訊",
+                             "更新Mp3 Tag",
+                             "產生隨機List",
+                             "往上移動",
+                             "往下移動",
+                             "全部移除",
+                             "檔案名稱"};
 // As the toolbars and the status bar are made.
-const QStringList Created = {"Open File", "Save",   "Add Files", "Option",   "Treeview",
-                             "View",      "Play",   "Info",      "Update",   "Random",
+const QStringList Created = {"Open File", "Save",     "Add Files",  "Option", "Treeview",
+                             "View",      "Play",     "Info",       "Update", "Random",
                              "MoveUp",    "MoveDown", "Remove All", ""};
 
 // The 13 toolbar tooltips and status panel 1's.
@@ -63,13 +79,12 @@ void expectEveryControl(const frmMain& window, const Face& face) {
     const QList<QWidget*> controls = ControlFonts::controls(&window);
     ASSERT_GT(controls.size(), 50);
     for (const QWidget* control : controls) {
-        ASSERT_EQ(faceOf(control), face) << control->objectName().toStdString() << " "
-                                         << control->metaObject()->className();
+        ASSERT_EQ(faceOf(control), face)
+            << control->objectName().toStdString() << " " << control->metaObject()->className();
     }
-    for (const QWidget* named : {static_cast<QWidget*>(window.ListView2),
-                                 static_cast<QWidget*>(window.tvDir),
-                                 static_cast<QWidget*>(window.Combo1),
-                                 static_cast<QWidget*>(window.StatusBar1)}) {
+    for (const QWidget* named :
+         {static_cast<QWidget*>(window.ListView2), static_cast<QWidget*>(window.tvDir),
+          static_cast<QWidget*>(window.Combo1), static_cast<QWidget*>(window.StatusBar1)}) {
         EXPECT_TRUE(controls.contains(named)) << named->objectName().toStdString();
     }
     EXPECT_EQ(window.font().family(), "Times New Roman");
@@ -113,9 +128,8 @@ TEST_F(LanguageTest, TheEastAsianEntriesTakeTheFontOfTheLocaleNotOfTheEntry) {
         int locale;
         Face face;
     };
-    const Case cases[] = {{1028, {"新細明體", 9, 136}},
-                          {1042, {"굴림", 9, 129}},
-                          {1033, {"", 8, 1}}};
+    const Case cases[] = {
+        {1028, {"新細明體", 9, 136}}, {1042, {"굴림", 9, 129}}, {1033, {"", 8, 1}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
         machine.set("System", "UserLocale", QString::number(c.locale));
@@ -167,8 +181,8 @@ TEST_F(LanguageTest, ACancelledFontDialogChangesNothing) {
         prompts.answerFont(std::nullopt);
         entry("mnuCustom")->trigger();
         EXPECT_EQ(checked(Languages), QStringList{i == 0 ? "mnuEnglish" : "mnuCustom"});
-        expectEveryControl(*window, i == 0 ? Face{"Times New Roman", 10, 0}
-                                           : Face{"DejaVu Serif", 12, 0, false});
+        expectEveryControl(
+            *window, i == 0 ? Face{"Times New Roman", 10, 0} : Face{"DejaVu Serif", 12, 0, false});
         EXPECT_EQ(Setting, before);
         // Then a font is taken, and a second cancel keeps it.
         prompts.answerFont(platform::FontChoice{"DejaVu Serif", 12, false, false});
@@ -192,8 +206,7 @@ TEST_F(LanguageTest, ACustomFontSurvivesASaveAndARestartOnEveryControlOnly) {
     // The windows it owns keep their own faces.
     window->progressWindow();
     int windows = 0;
-    for (const QWidget* owned :
-         window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (const QWidget* owned : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (owned->isWindow()) {
             ++windows;
             EXPECT_NE(faceOf(owned), custom) << owned->metaObject()->className();

@@ -77,8 +77,8 @@ TEST_F(SettingsCommandsTest, TheMarkEntriesKeepTheirOptionInStep) {
     start();
     for (const char* name : {"mnuSubSearch", "mnuAutoupdate"}) {
         SCOPED_TRACE(name);
-        qint16& option = qstrcmp(name, "mnuSubSearch") == 0 ? Setting.EnSubDirSearching
-                                                            : Setting.AutoSaveTag;
+        qint16& option =
+            qstrcmp(name, "mnuSubSearch") == 0 ? Setting.EnSubDirSearching : Setting.AutoSaveTag;
         const bool mark = entry(name)->isChecked();
         const qint16 value = option;
         entry(name)->trigger();

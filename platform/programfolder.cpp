@@ -1,22 +1,16 @@
 #include "platform/programfolder.h"
 
-#include <QCoreApplication>
+#include "platform/machine.h"
 
 namespace platform {
 
-namespace {
-QString& chosen() {
-    static QString folder;
-    return folder;
-}
-}  // namespace
-
 QString programFolder() {
-    return chosen().isEmpty() ? QCoreApplication::applicationDirPath() : chosen();
-}
-
-void setProgramFolder(const QString& folder) {
-    chosen() = folder;
+    QString folder = Machine::current().value(QStringLiteral("Folders"), QStringLiteral("Program"),
+                                              QStringLiteral("C:\\.config\\tunewright"));
+    while (folder.size() > 3 && folder.endsWith(u'\\')) {
+        folder.chop(1);
+    }
+    return folder;
 }
 
 }  // namespace platform

@@ -4,9 +4,9 @@
 
 namespace platform {
 
-// The folder of the program's file, where the libraries delivered with it lie.
+// The folder where the programs keep what they write for themselves (settings, work files):
+// machine.ini's [Folders] Program, a drive-letter path without a trailing backslash;
+// C:\.config\tunewright when it names none. What the programs ship stays beside the executable.
 QString programFolder();
-// Makes programFolder() answer this folder (a test's program folder); empty: the real one.
-void setProgramFolder(const QString& folder);
 
 }  // namespace platform

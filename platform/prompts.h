@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/fontchoice.h"
 #include "platform/operationprogress.h"
 
 namespace platform {
@@ -39,6 +40,9 @@ public:
     // The folder picker; the folder picked as a drive-letter path, nothing when the user
     // cancelled. Every dialog opens in DialogFolders' start folder.
     virtual std::optional<QString> pickFolder(const QString& title) = 0;
+    // The font dialog with the screen fonts (no effects), opened on the given font; the font
+    // picked, nothing when the user cancelled.
+    virtual std::optional<FontChoice> pickFont(const FontChoice& start) = 0;
     // The progress window of an operation on many files, under the title.
     virtual std::unique_ptr<OperationProgress> progress(const QString& title) = 0;
 };

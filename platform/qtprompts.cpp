@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QTreeView>
@@ -201,6 +202,21 @@ std::optional<QString> QtPrompts::pickFolder(const QString& title) {
     }
     dialogFolders().rememberFolder(picked->first());
     return picked->first();
+}
+
+std::optional<FontChoice> QtPrompts::pickFont(const FontChoice& start) {
+    QFont font(start.name);
+    if (start.points > 0) {
+        font.setPointSizeF(start.points);
+    }
+    font.setBold(start.bold);
+    font.setItalic(start.italic);
+    bool ok = false;
+    const QFont picked = QFontDialog::getFont(&ok, font, QApplication::activeWindow());
+    if (!ok) {
+        return std::nullopt;
+    }
+    return FontChoice{picked.family(), picked.pointSizeF(), picked.bold(), picked.italic()};
 }
 
 std::unique_ptr<OperationProgress> QtPrompts::progress(const QString& title) {

@@ -14,6 +14,7 @@ public:
     std::optional<QString> openFile(const QString& title, const QString& filter) override;
     std::optional<QString> saveFile(const QString& title, const QString& filter) override;
     std::optional<QString> pickFolder(const QString& title) override;
+    std::optional<FontChoice> pickFont(const FontChoice& start) override;
     std::unique_ptr<OperationProgress> progress(const QString& title) override;
 };
 

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/programfolder.h"
+#include "platform/executablefolder.h"
 
 namespace platform {
 
@@ -16,7 +16,7 @@ QString SharedLibrary::fileName(const QString& windowsName) {
 
 std::unique_ptr<SharedLibrary> SharedLibrary::load(const QString& windowsName) {
     const QString name = fileName(windowsName);
-    const QString beside = QDir(programFolder()).filePath(name);
+    const QString beside = QDir(executableFolder()).filePath(name);
     // A name without a slash is searched for by the system alone.
     const QByteArray path =
         QFile::exists(beside) ? QFile::encodeName(beside) : QFile::encodeName(name);

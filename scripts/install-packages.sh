@@ -19,6 +19,9 @@ packages=(
   breeze-icon-theme
   libqt6svg6
   fonts-liberation
+  # the language menu: Chinese, Japanese and Korean faces, and a metric twin of Times New Roman
+  fonts-wqy-microhei
+  fonts-liberation2
   # the collection bench counts system calls per file
   strace
   # a tray host, for trying zeltray by hand under a bare X server

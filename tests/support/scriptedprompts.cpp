@@ -108,6 +108,11 @@ std::optional<QString> ScriptedPrompts::pickFolder(const QString& title) {
     return picked->first();
 }
 
+std::optional<platform::FontChoice> ScriptedPrompts::pickFont(const platform::FontChoice& start) {
+    fontDialogs_.append(start);
+    return fonts_.isEmpty() ? std::nullopt : fonts_.takeFirst();
+}
+
 std::unique_ptr<platform::OperationProgress> ScriptedPrompts::progress(const QString& title) {
     progress_.titles.append(title);
     return std::make_unique<ScriptedProgress>(progress_);

@@ -53,6 +53,10 @@ public:
         folders_.append(Pick{QStringList{hostFolder}, true});
     }
     const QList<Dialog>& dialogs() const { return dialogs_; }
+    // The font the next font dialog picks (nothing: cancel); with none queued the user cancels.
+    void answerFont(const std::optional<platform::FontChoice>& font) { fonts_.append(font); }
+    // The fonts the font dialogs opened on.
+    const QList<platform::FontChoice>& fontDialogs() const { return fontDialogs_; }
     // What the progress windows do and saw.
     ProgressScript& progressScript() { return progress_; }
 
@@ -61,6 +65,7 @@ public:
     std::optional<QString> openFile(const QString& title, const QString& filter) override;
     std::optional<QString> saveFile(const QString& title, const QString& filter) override;
     std::optional<QString> pickFolder(const QString& title) override;
+    std::optional<platform::FontChoice> pickFont(const platform::FontChoice& start) override;
     std::unique_ptr<platform::OperationProgress> progress(const QString& title) override;
 
 private:
@@ -83,5 +88,7 @@ private:
     QList<Pick> saveFile_;
     QList<Pick> folders_;
     QList<Dialog> dialogs_;
+    QList<std::optional<platform::FontChoice>> fonts_;
+    QList<platform::FontChoice> fontDialogs_;
     ProgressScript progress_;
 };

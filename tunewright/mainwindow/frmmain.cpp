@@ -20,6 +20,7 @@
 #include "tunewright/library/playlistedit/playlisteditcommands.h"
 #include "tunewright/library/playlists/playlistcommands.h"
 #include "tunewright/mainwindow/dlgtitle.h"
+#include "tunewright/settings/settingscommands.h"
 #include "tunewright/tageditor/tageditorcommands.h"
 
 namespace {
@@ -119,6 +120,7 @@ frmMain::frmMain() : client_(new QWidget(this)), places_(new LaidOutPlaces(this)
     playListEdit_ = std::make_unique<PlayListEditCommands>(
         parts(), PlayListEditCommands::EditorCommands{[this] { tagEditor_->fileinfo_Click(); },
                                                       [this] { tagEditor_->UpdateTagFromForm(); }});
+    settings_ = std::make_unique<SettingsCommands>(parts());
     device_ = std::make_unique<DeviceCommands>(parts());
     // The dialogs open on the current song's drive while nothing else was used.
     platform::dialogFolders().setSongSource([this] { return StatusBar1->text(1); });

@@ -25,6 +25,7 @@ class frmPBar;
 class LaidOutPlaces;
 class PlaylistCommands;
 class PlayListEditCommands;
+class SettingsCommands;
 class TagEditorCommands;
 
 // The music manager's main window: the cool bar with its two toolbars, the three tabs and the
@@ -68,6 +69,8 @@ public:
     // The find of the "Mp3 Finder" tab, and the commands that edit the play list.
     FindCommands& find() const { return *find_; }
     PlayListEditCommands& playListEdit() const { return *playListEdit_; }
+    // The options, the settings file and the language menu.
+    SettingsCommands& settings() const { return *settings_; }
     // Transfer, move and delete of the selected songs, and the format dialog of the search.
     DeviceCommands& device() const { return *device_; }
 
@@ -162,6 +165,7 @@ private:
     std::unique_ptr<PlaylistCommands> playlists_;
     std::unique_ptr<FindCommands> find_;
     std::unique_ptr<PlayListEditCommands> playListEdit_;
+    std::unique_ptr<SettingsCommands> settings_;
     std::unique_ptr<DeviceCommands> device_;
     std::unique_ptr<dlgDFiles> dFiles_;
 

@@ -6,6 +6,7 @@
 #include "tunewright/id3v1/genrelist.h"
 #include "tunewright/mainwindow/dlgtitle.h"
 #include "tunewright/mainwindow/frmmain.h"
+#include "tunewright/settings/settingscommands.h"
 
 namespace {
 
@@ -29,8 +30,11 @@ void frmMain::Form_Load() {
     centreOnScreen(this);
     FindAllLogicalDisk();
     showPlayerEntryStates();
+    settings_->ShowUserLanguage();
     FillDriveTree();
     Combo1->addItems(GenreNames());
+    settings_->ReadSetting();
+    settings_->DisableSyncEntriesSwitchedOff();
     splash_->close();
     show();
     // Without a window manager the window may never become active: the caption is the tab's

@@ -38,6 +38,8 @@ void frmMain::Toolbar1_ButtonClick(const QString& name) {
         runMenuCommand(QStringLiteral("mnuSave"));
     } else if (name == QLatin1String("Add Files")) {
         AddMp3Files();
+    } else if (name == QLatin1String("Option")) {
+        runMenuCommand(QStringLiteral("mnuMoreOptions"));
     } else if (name == QLatin1String("Treeview")) {
         TreeMode = TreeMode == LastGrouping ? 1 : TreeMode + 1;
         TreeViewMp3List(TreeMode);

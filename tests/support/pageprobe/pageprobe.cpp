@@ -4,12 +4,12 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-#include "platform/programfolder.h"
+#include "platform/executablefolder.h"
 #include "platform/sharedlibrary.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    platform::setProgramFolder(QCoreApplication::arguments().value(1));
+    platform::setExecutableFolder(QCoreApplication::arguments().value(1));
     const auto library = platform::SharedLibrary::load(QStringLiteral("ZELUI32.DLL"));
     const auto* variant =
         static_cast<const char*>(library ? library->resolve("ZelTestVariant") : nullptr);

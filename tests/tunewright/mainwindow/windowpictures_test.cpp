@@ -68,11 +68,19 @@ TEST_F(WindowPicturesTest, TagPanelsShowADifferentPictureForEachTag) {
 }
 
 TEST_F(WindowPicturesTest, FontsStayTheLayoutsOnlyTheMenusTakeTheDesktopFace) {
+    const frmMain laidOut;
+    EXPECT_EQ(laidOut.ListView2->font(), laidOut.font());
+    EXPECT_EQ(laidOut.Frame2->font().family(), "MS Sans Serif");
+    EXPECT_EQ(laidOut.Frame2->font().pointSizeF(), 8.25);
+    // Start-up's language command (English here) gives the controls its face; the window keeps
+    // its own.
     EXPECT_EQ(window.font().family(), "Times New Roman");
     EXPECT_EQ(window.font().pointSizeF(), 11.25);
-    EXPECT_EQ(window.ListView2->font(), window.font());
-    EXPECT_EQ(window.Frame2->font().family(), "MS Sans Serif");
-    EXPECT_EQ(window.Frame2->font().pointSizeF(), 8.25);
+    for (const QWidget* control :
+         {static_cast<QWidget*>(window.ListView2), static_cast<QWidget*>(window.Frame2)}) {
+        EXPECT_EQ(control->font().family(), "Times New Roman");
+        EXPECT_EQ(control->font().pointSizeF(), 10);
+    }
     EXPECT_EQ(window.menuBar()->font(), QApplication::font("QMenuBar"));
     EXPECT_EQ(window.mnuMp3->font(), QApplication::font("QMenu"));
 }

@@ -13,6 +13,8 @@ public:
 
     QString text(int panel) const { return panel_(panel)->text(); }
     void setText(int panel, const QString& text) { panel_(panel)->setText(text); }
+    QString toolTip(int panel) const { return panel_(panel)->toolTip(); }
+    void setToolTip(int panel, const QString& text) { panel_(panel)->setToolTip(text); }
     int panelWidth(int panel) const { return panel_(panel)->width(); }
     void setPanelWidth(int panel, int width) { panel_(panel)->setFixedWidth(width); }
     // The picture at the panel's left edge; a null one takes it away.

@@ -5,22 +5,22 @@
 #include <QDir>
 
 #include "adapter/devicekey.h"
-#include "platform/programfolder.h"
+#include "platform/executablefolder.h"
 #include "platform/registry.h"
 
 using namespace Qt::StringLiterals;
 
 TrayMachine::~TrayMachine() {
-    platform::setProgramFolder({});
+    platform::setExecutableFolder({});
 }
 
 void TrayMachine::usePageLibrary(const QString& variant) {
     if (variant.isEmpty()) {
-        platform::setProgramFolder(emptyFolder_.path());
+        platform::setExecutableFolder(emptyFolder_.path());
     } else if (variant == u"zelui32") {
-        platform::setProgramFolder(QStringLiteral(TW_ZELUI32_DIR));
+        platform::setExecutableFolder(QStringLiteral(TW_ZELUI32_DIR));
     } else {
-        platform::setProgramFolder(QStringLiteral(TW_PAGE_LIBS "/") + variant);
+        platform::setExecutableFolder(QStringLiteral(TW_PAGE_LIBS "/") + variant);
     }
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// The folder of the program's file, where the libraries delivered with it lie.
+QString executableFolder();
+// Makes executableFolder() answer this folder (a test's program folder); empty: the real one.
+void setExecutableFolder(const QString& folder);
+
+}  // namespace platform

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "platform/dialogfolders.h"
+#include "tunewright/help/helpcommands.h"
 #include "tunewright/library/controls/frmpbar.h"
 #include "tunewright/library/controls/icontheme.h"
 #include "tunewright/library/controls/laidoutplaces.h"
@@ -118,6 +119,7 @@ frmMain::frmMain() : client_(new QWidget(this)), places_(new LaidOutPlaces(this)
     playListEdit_ = std::make_unique<PlayListEditCommands>(
         parts(), PlayListEditCommands::EditorCommands{[this] { tagEditor_->fileinfo_Click(); },
                                                       [this] { tagEditor_->UpdateTagFromForm(); }});
+    help_ = std::make_unique<HelpCommands>(parts());
     // The dialogs open on the current song's drive while nothing else was used.
     platform::dialogFolders().setSongSource([this] { return StatusBar1->text(1); });
     // Only the menus take the desktop's face.
@@ -309,6 +311,7 @@ void frmMain::Form_Unload() {
     if (splash_) {
         splash_->close();
     }
+    help_->Form_Unload();
 }
 
 void frmMain::centreOnScreen(QWidget* window) {

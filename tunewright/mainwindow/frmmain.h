@@ -20,6 +20,7 @@
 
 class dlgTitle;
 class FindCommands;
+class HelpCommands;
 class frmPBar;
 class LaidOutPlaces;
 class PlaylistCommands;
@@ -156,6 +157,7 @@ private:
     std::unique_ptr<PlaylistCommands> playlists_;
     std::unique_ptr<FindCommands> find_;
     std::unique_ptr<PlayListEditCommands> playListEdit_;
+    std::unique_ptr<HelpCommands> help_;
     std::unique_ptr<dlgDFiles> dFiles_;
 
     QWidget* client_;

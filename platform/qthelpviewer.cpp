@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QUrl>
 
@@ -32,6 +34,10 @@ QtHelpViewer* QtHelpViewer::HtmlHelp(QWidget* caller, const QString& hostFile, C
     }
     if (!viewer) {
         viewer = new QtHelpViewer;
+        const QScreen* screen = caller ? caller->screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            viewer->move(screen->availableGeometry().center() - viewer->rect().center());
+        }
     }
     if (viewer->parentWidget() != caller) {
         viewer->setParent(caller, Qt::Window);

@@ -8,8 +8,11 @@
 
 #include "tunewright/help/appinfo.h"
 #include "tunewright/help/startsysinfo.h"
+#include "tunewright/library/controls/twips.h"
 
 namespace {
+
+constexpr int AboutWidth = 5730;
 
 // One of the two lines that together draw an etched rule: a dark one over a light one.
 QFrame* makeLine(const QString& name, QPalette::ColorRole colour, QWidget* parent) {
@@ -27,7 +30,8 @@ QFrame* makeLine(const QString& name, QPalette::ColorRole colour, QWidget* paren
 }  // namespace
 
 frmAbout::frmAbout(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       lblTitle(new QLabel(this)),
       lblVersion(new QLabel(this)),
       Line1{makeLine(QStringLiteral("Line1(0)"), QPalette::Dark, this),
@@ -59,11 +63,13 @@ frmAbout::frmAbout(QWidget* owner)
     rule->addWidget(Line1[1]);
     layout->addLayout(rule);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
     Form_Load();
+    // Wide enough for the caption on the title bar, which the layout does not measure.
+    const QSize fits = sizeHint();
+    setFixedSize(qMax(fits.width(), Twips(AboutWidth)), fits.height());
 }
 
 void frmAbout::Form_Load() {

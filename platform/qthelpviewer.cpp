@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
-#include <QScrollBar>
 #include <QUrl>
 
 namespace platform {
@@ -26,11 +25,11 @@ QtHelpViewer::QtHelpViewer() {
     resize(fontMetrics().averageCharWidth() * 90, fontMetrics().lineSpacing() * 32);
 }
 
-QtHelpViewer* QtHelpViewer::HtmlHelp(QWidget* caller, const QString& hostFile, Command command) {
+void QtHelpViewer::HtmlHelp(QWidget* caller, const QString& hostFile, Command command) {
     QPointer<QtHelpViewer>& viewer = theViewer();
     if (command == CloseAll) {
         delete viewer.data();
-        return nullptr;
+        return;
     }
     if (!viewer) {
         viewer = new QtHelpViewer;
@@ -42,16 +41,14 @@ QtHelpViewer* QtHelpViewer::HtmlHelp(QWidget* caller, const QString& hostFile, C
     if (viewer->parentWidget() != caller) {
         viewer->setParent(caller, Qt::Window);
     }
+    // A new text starts at its top.
     viewer->showFile(hostFile);
     viewer->show();
     if (command == DisplayToc) {
         viewer->scrollToAnchor(QStringLiteral("contents"));
-    } else {
-        viewer->verticalScrollBar()->setValue(0);
     }
     viewer->raise();
     viewer->activateWindow();
-    return viewer;
 }
 
 void QtHelpViewer::showFile(const QString& hostFile) {

@@ -17,9 +17,8 @@ public:
 
     // DisplayToc shows the file at its "contents" anchor, DisplayTopic from its top; the
     // caller becomes the window's owner (none: a window of its own). A file that cannot be
-    // read is named in the window. CloseAll closes the viewer (file and caller unused). The
-    // viewer's window; nothing after CloseAll.
-    static QtHelpViewer* HtmlHelp(QWidget* caller, const QString& hostFile, Command command);
+    // read is named in the window. CloseAll closes the viewer (file and caller unused).
+    static void HtmlHelp(QWidget* caller, const QString& hostFile, Command command);
 
 private:
     QtHelpViewer();

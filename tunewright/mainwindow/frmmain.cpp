@@ -11,6 +11,7 @@
 
 #include "platform/dialogfolders.h"
 #include "tunewright/device/devicecommands.h"
+#include "tunewright/help/helpcommands.h"
 #include "tunewright/library/controls/frmpbar.h"
 #include "tunewright/library/controls/icontheme.h"
 #include "tunewright/library/controls/laidoutplaces.h"
@@ -122,6 +123,7 @@ frmMain::frmMain() : client_(new QWidget(this)), places_(new LaidOutPlaces(this)
                                                       [this] { tagEditor_->UpdateTagFromForm(); }});
     settings_ = std::make_unique<SettingsCommands>(parts());
     device_ = std::make_unique<DeviceCommands>(parts());
+    help_ = std::make_unique<HelpCommands>(parts());
     // The dialogs open on the current song's drive while nothing else was used.
     platform::dialogFolders().setSongSource([this] { return StatusBar1->text(1); });
     // Only the menus take the desktop's face.
@@ -313,6 +315,7 @@ void frmMain::Form_Unload() {
     if (splash_) {
         splash_->close();
     }
+    help_->Form_Unload();
 }
 
 void frmMain::centreOnScreen(QWidget* window) {

@@ -21,6 +21,7 @@
 class DeviceCommands;
 class dlgTitle;
 class FindCommands;
+class HelpCommands;
 class frmPBar;
 class LaidOutPlaces;
 class PlaylistCommands;
@@ -167,6 +168,7 @@ private:
     std::unique_ptr<PlayListEditCommands> playListEdit_;
     std::unique_ptr<SettingsCommands> settings_;
     std::unique_ptr<DeviceCommands> device_;
+    std::unique_ptr<HelpCommands> help_;
     std::unique_ptr<dlgDFiles> dFiles_;
 
     QWidget* client_;

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-// The folder of the program's file, where the libraries delivered with it lie.
+// The folder of the program's file, where what it ships lies (libraries, the help file).
 QString executableFolder();
 // Makes executableFolder() answer this folder (a test's program folder); empty: the real one.
 void setExecutableFolder(const QString& folder);

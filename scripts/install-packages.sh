@@ -19,6 +19,9 @@ packages=(
   breeze-icon-theme
   libqt6svg6
   fonts-liberation
+  # formatting the player's disk, and reading the result in the tests
+  dosfstools
+  mtools
   # the collection bench counts system calls per file
   strace
 )

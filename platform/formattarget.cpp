@@ -112,6 +112,10 @@ std::variant<FormatTarget, QString> FormatTarget::open(const Machine& machine, Q
     const bool table = BootSector::fatKind(mbr) == BootSector::Fat::None &&
                        BootSector::hasSignature(mbr) && quint8(mbr[450]) != 0 && start != 0 &&
                        count != 0;
+    // A GPT disk's protective entry spans the whole disk: formatting it would wipe the table.
+    if (table && quint8(mbr[450]) == 0xEE) {
+        return QStringLiteral("%1 has a GPT partition table: it cannot be formatted here.").arg(root);
+    }
     target.firstSector_ = table ? start : 0;
     target.sectors_ = table ? count : sectors;
     if (target.firstSector_ + target.sectors_ > sectors) {

@@ -11,6 +11,7 @@
 #include "platform/dialogfolders.h"
 #include "platform/drivechoice.h"
 #include "platform/machine.h"
+#include "platform/qtformatdialog.h"
 #include "platform/qtoperationprogress.h"
 
 namespace platform {
@@ -205,6 +206,11 @@ std::optional<QString> QtPrompts::pickFolder(const QString& title) {
 
 std::unique_ptr<OperationProgress> QtPrompts::progress(const QString& title) {
     return std::make_unique<QtOperationProgress>(title);
+}
+
+void QtPrompts::formatDrive(QChar letter, bool quick) {
+    QtFormatDialog dialog(letter, quick, QApplication::activeWindow());
+    dialog.exec();
 }
 
 }  // namespace platform

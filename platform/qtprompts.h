@@ -15,6 +15,7 @@ public:
     std::optional<QString> saveFile(const QString& title, const QString& filter) override;
     std::optional<QString> pickFolder(const QString& title) override;
     std::unique_ptr<OperationProgress> progress(const QString& title) override;
+    void formatDrive(QChar letter, bool quick) override;
 };
 
 }  // namespace platform

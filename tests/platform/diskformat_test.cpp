@@ -127,6 +127,11 @@ TEST(DiskFormatTest, RefusesWithAMessageAndTouchesNothing) {
     machine.addDisk(u"\\\\.\\PhysicalDrive2"_s, u"small.img"_s);
     machine.addDisk(u"\\\\.\\PhysicalDrive3"_s, u"short.img"_s);
     machine.addDisk(u"\\\\.\\PhysicalDrive4"_s, u"gone/disk.img"_s);
+    DiskImageBuilder().partition(0, 0xEE, 1, 0, 2, 8191).size(4 * kMB).writeTo(
+        machine.folder() + u"/gpt.img"_s);
+    machine.addDisk(u"\\\\.\\PhysicalDrive5"_s, u"gpt.img"_s);
+    machine.set(u"DriveDisks"_s, u"K"_s, u"\\\\.\\PhysicalDrive5"_s);
+    const QByteArray gptBefore = FatTools::bytes(machine.folder() + u"/gpt.img"_s);
     machine.set(u"DriveDisks"_s, u"G"_s, u"\\\\.\\PhysicalDrive2"_s);
     machine.set(u"DriveDisks"_s, u"H"_s, u"\\\\.\\PhysicalDrive3"_s);
     machine.set(u"DriveDisks"_s, u"I"_s, u"\\\\.\\PhysicalDrive4"_s);
@@ -151,6 +156,8 @@ TEST(DiskFormatTest, RefusesWithAMessageAndTouchesNothing) {
          u"I:\\ cannot be written (%1: No such file or directory): it cannot be formatted."_s.arg(gone)},
         {&Machine::current(), u'H', DiskFormat::Fat::Fat16,
          u"The partition table of H:\\ names sectors its disk does not have."_s},
+        {&Machine::current(), u'K', DiskFormat::Fat::Fat16,
+         u"K:\\ has a GPT partition table: it cannot be formatted here."_s},
     };
     for (const auto& [on, letter, fat, message] : cases) {
         SCOPED_TRACE(QString(letter).toStdString());
@@ -165,5 +172,6 @@ TEST(DiskFormatTest, RefusesWithAMessageAndTouchesNothing) {
     EXPECT_EQ(FatTools::bytes(image), imageBefore);
     EXPECT_EQ(FatTools::bytes(machine.folder() + u"/small.img"_s), smallBefore);
     EXPECT_EQ(FatTools::bytes(machine.folder() + u"/short.img"_s), shortBefore);
+    EXPECT_EQ(FatTools::bytes(machine.folder() + u"/gpt.img"_s), gptBefore);
     EXPECT_FALSE(QFileInfo::exists(machine.folder() + u"/gone"_s));
 }

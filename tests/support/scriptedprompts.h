@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "platform/formatstart.h"
 #include "platform/prompts.h"
 #include "tests/support/scriptedprogress.h"
 
@@ -26,6 +27,12 @@ public:
         QString title;
         QString filter;       // of the file dialog
         QString startFolder;  // where it opened, a drive-letter path
+    };
+
+    // A format dialog that was shown.
+    struct FormatDialog {
+        QChar letter;
+        bool quick;  // "Quick format" ticked when it opened
     };
 
     ScriptedPrompts();
@@ -53,6 +60,10 @@ public:
         folders_.append(Pick{QStringList{hostFolder}, true});
     }
     const QList<Dialog>& dialogs() const { return dialogs_; }
+    // What the user does in the next format dialog: Start with each choice in turn, then Close.
+    // With none queued the user closes it at once.
+    void answerFormat(const QList<platform::FormatChoice>& starts) { formats_.append(starts); }
+    const QList<FormatDialog>& formatDialogs() const { return formatDialogs_; }
     // What the progress windows do and saw.
     ProgressScript& progressScript() { return progress_; }
 
@@ -62,6 +73,7 @@ public:
     std::optional<QString> saveFile(const QString& title, const QString& filter) override;
     std::optional<QString> pickFolder(const QString& title) override;
     std::unique_ptr<platform::OperationProgress> progress(const QString& title) override;
+    void formatDrive(QChar letter, bool quick) override;
 
 private:
     // A queued pick; no paths is a cancel.
@@ -83,5 +95,7 @@ private:
     QList<Pick> saveFile_;
     QList<Pick> folders_;
     QList<Dialog> dialogs_;
+    QList<QList<platform::FormatChoice>> formats_;
+    QList<FormatDialog> formatDialogs_;
     ProgressScript progress_;
 };

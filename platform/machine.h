@@ -55,6 +55,8 @@ public:
     // volume mounted at the drive's folder; the file system holding the folder. Serial 0 and
     // no label when the folder is missing.
     VolumeInfo volume(QChar letter) const;
+    // The file systems mounted on this host (or on the host a test recorded).
+    const MountTable& mounts() const { return mounts_; }
     // The disks found on this desktop: only without [Drives].
     const DesktopDisks& desktopDisks() const { return disks_; }
 

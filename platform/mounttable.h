@@ -37,6 +37,7 @@ public:
     // This host's table, read now.
     static MountTable system();
 
+    const QList<Mount>& mounts() const { return mounts_; }
     // The mount points under /media, /run/media and /mnt, in mount order.
     QStringList removableMountPoints() const;
     // The volume whose root is mounted at the folder; nothing when no volume's root is there.

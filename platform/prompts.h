@@ -45,6 +45,9 @@ public:
     virtual std::optional<FontChoice> pickFont(const FontChoice& start) = 0;
     // The progress window of an operation on many files, under the title.
     virtual std::unique_ptr<OperationProgress> progress(const QString& title) = 0;
+    // The format dialog of the drive: its drive and size, FAT or FAT32, the volume label box,
+    // "Quick format" ticked as asked, Start (FormatStart) and Close. Returns once it is closed.
+    virtual void formatDrive(QChar letter, bool quick) = 0;
 };
 
 // The prompts in force.

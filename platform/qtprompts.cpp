@@ -12,6 +12,7 @@
 #include "platform/dialogfolders.h"
 #include "platform/drivechoice.h"
 #include "platform/machine.h"
+#include "platform/qtformatdialog.h"
 #include "platform/qtoperationprogress.h"
 
 namespace platform {
@@ -221,6 +222,11 @@ std::optional<FontChoice> QtPrompts::pickFont(const FontChoice& start) {
 
 std::unique_ptr<OperationProgress> QtPrompts::progress(const QString& title) {
     return std::make_unique<QtOperationProgress>(title);
+}
+
+void QtPrompts::formatDrive(QChar letter, bool quick) {
+    QtFormatDialog dialog(letter, quick, QApplication::activeWindow());
+    dialog.exec();
 }
 
 }  // namespace platform

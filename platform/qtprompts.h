@@ -16,6 +16,7 @@ public:
     std::optional<QString> pickFolder(const QString& title) override;
     std::optional<FontChoice> pickFont(const FontChoice& start) override;
     std::unique_ptr<OperationProgress> progress(const QString& title) override;
+    void formatDrive(QChar letter, bool quick) override;
 };
 
 }  // namespace platform

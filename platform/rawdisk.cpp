@@ -28,10 +28,15 @@ int openDisk(const QString& hostFile) {
 
 }  // namespace
 
-std::optional<RawDisk> RawDisk::open(const Machine& machine, const QString& devicePath) {
+QString RawDisk::diskFile(const Machine& machine, const QString& devicePath) {
     const QString named = machine.value(QStringLiteral("Disks"), devicePath);
+    return named.isEmpty() ? QString() : QDir(machine.folder()).absoluteFilePath(named);
+}
+
+std::optional<RawDisk> RawDisk::open(const Machine& machine, const QString& devicePath) {
+    const QString named = diskFile(machine, devicePath);
     if (!named.isEmpty()) {
-        const int fd = openDisk(QDir(machine.folder()).absoluteFilePath(named));
+        const int fd = openDisk(named);
         return fd >= 0 ? std::optional(RawDisk(fd, {})) : std::nullopt;
     }
     const DesktopDisks::Disk* found = machine.desktopDisks().find(devicePath);

@@ -21,6 +21,8 @@ public:
     // when no disk has that path or its file cannot be opened.
     static std::optional<RawDisk> open(const Machine& machine, const QString& devicePath);
     static std::optional<RawDisk> open(const QString& devicePath);  // on the current machine
+    // The host file that machine.ini's [Disks] names for the device path; empty when none.
+    static QString diskFile(const Machine& machine, const QString& devicePath);
 
     RawDisk(RawDisk&& other) noexcept;
     RawDisk& operator=(RawDisk&& other) noexcept;

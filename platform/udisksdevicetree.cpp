@@ -1,76 +1,16 @@
 #include "platform/udisksdevicetree.h"
 
-#include <QDBusArgument>
 #include <QDBusMessage>
-#include <QDBusObjectPath>
-#include <QDBusVariant>
 
 #include "platform/machine.h"
+#include "platform/udisksobjects.h"
 
 namespace platform {
 
 namespace {
 
-const QString kService = QStringLiteral("org.freedesktop.UDisks2");
-const QString kRoot = QStringLiteral("/org/freedesktop/UDisks2");
 const QString kObjectManager = QStringLiteral("org.freedesktop.DBus.ObjectManager");
 constexpr int kTimeoutMs = 10000;
-
-QString systemBusAddress() {
-    const QString named = qEnvironmentVariable("DBUS_SYSTEM_BUS_ADDRESS");
-    return named.isEmpty() ? QStringLiteral("unix:path=/run/dbus/system_bus_socket") : named;
-}
-
-// Object paths become text and arrays of byte arrays a QByteArrayList; other nested values
-// are not needed.
-QVariant plain(const QVariant& value) {
-    if (value.metaType() == QMetaType::fromType<QDBusObjectPath>()) {
-        return value.value<QDBusObjectPath>().path();
-    }
-    if (value.metaType() != QMetaType::fromType<QDBusArgument>()) {
-        return value;
-    }
-    const QDBusArgument argument = value.value<QDBusArgument>();
-    if (argument.currentSignature() != u"aay") {
-        return {};
-    }
-    QByteArrayList arrays;
-    argument.beginArray();
-    while (!argument.atEnd()) {
-        QByteArray bytes;
-        argument >> bytes;
-        arrays << bytes;
-    }
-    argument.endArray();
-    return QVariant::fromValue(arrays);
-}
-
-UdisksObjects readObjects(const QDBusArgument& argument) {
-    UdisksObjects objects;
-    argument.beginMap();
-    while (!argument.atEnd()) {
-        QDBusObjectPath path;
-        argument.beginMapEntry();
-        argument >> path;
-        QMap<QString, QVariantMap>& interfaces = objects[path.path()];
-        argument.beginMap();
-        while (!argument.atEnd()) {
-            QString name;
-            QVariantMap properties;
-            argument.beginMapEntry();
-            argument >> name >> properties;
-            argument.endMapEntry();
-            for (auto it = properties.begin(); it != properties.end(); ++it) {
-                *it = plain(*it);
-            }
-            interfaces.insert(name, properties);
-        }
-        argument.endMap();
-        argument.endMapEntry();
-    }
-    argument.endMap();
-    return objects;
-}
 
 }  // namespace
 
@@ -78,13 +18,13 @@ UdisksDeviceTree::UdisksDeviceTree(const QString& machineFolder, const QUuid& us
     : DeviceTree(machineFolder),
       usbDriveClass_(usbDriveClass),
       connectionName_(QStringLiteral("tunewright-devices-%1").arg(quintptr(this))),
-      bus_(QDBusConnection::connectToBus(systemBusAddress(), connectionName_)) {
+      bus_(QDBusConnection::connectToBus(udisksBusAddress(), connectionName_)) {
     if (bus_.isConnected()) {
         for (const char* signal : {"InterfacesAdded", "InterfacesRemoved"}) {
-            bus_.connect(kService, kRoot, kObjectManager, QString::fromLatin1(signal), this,
+            bus_.connect(kUdisksService, kUdisksRoot, kObjectManager, QString::fromLatin1(signal), this,
                          SLOT(objectsChanged()));
         }
-        bus_.connect(kService, QString(), QStringLiteral("org.freedesktop.DBus.Properties"),
+        bus_.connect(kUdisksService, QString(), QStringLiteral("org.freedesktop.DBus.Properties"),
                      QStringLiteral("PropertiesChanged"), this,
                      SLOT(propertiesChanged(QDBusMessage)));
     }
@@ -100,17 +40,7 @@ bool UdisksDeviceTree::canNotify() const {
 }
 
 void UdisksDeviceTree::reread() {
-    UdisksObjects objects;
-    if (bus_.isConnected()) {
-        const QDBusMessage reply =
-            bus_.call(QDBusMessage::createMethodCall(kService, kRoot, kObjectManager,
-                                                     QStringLiteral("GetManagedObjects")),
-                      QDBus::Block, kTimeoutMs);
-        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
-            objects = readObjects(reply.arguments().first().value<QDBusArgument>());
-        }
-    }
-    UdisksPicture picture = udisksPicture(objects, usbDriveClass_);
+    UdisksPicture picture = udisksPicture(udisksObjects(bus_), usbDriveClass_);
     drives_ = picture.drives;
     setNodes(std::move(picture.nodes));
 }
@@ -129,7 +59,7 @@ void UdisksDeviceTree::propertiesChanged(const QDBusMessage& message) {
 }
 
 bool UdisksDeviceTree::call(const QString& path, const QString& interface, const QString& method) {
-    QDBusMessage request = QDBusMessage::createMethodCall(kService, path, interface, method);
+    QDBusMessage request = QDBusMessage::createMethodCall(kUdisksService, path, interface, method);
     request << QVariantMap();
     return bus_.call(request, QDBus::Block, kTimeoutMs).type() == QDBusMessage::ReplyMessage;
 }

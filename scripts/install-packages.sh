@@ -22,6 +22,9 @@ packages=(
   # the language menu: Chinese, Japanese and Korean faces, and a metric twin of Times New Roman
   fonts-wqy-microhei
   fonts-liberation2
+  # formatting the player's disk, and reading the result in the tests
+  dosfstools
+  mtools
   # the collection bench counts system calls per file
   strace
   # a tray host, for trying zeltray by hand under a bare X server

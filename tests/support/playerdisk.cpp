@@ -6,15 +6,10 @@
 #include "tests/support/diskimagebuilder.h"
 #include "tests/support/machinefixture.h"
 
-namespace {
-
-// The device path of a disk key: its first three "#" as "\".
-QString devicePath(const QString& keyName) {
+QString DiskDevicePath(const QString& keyName) {
     QString path = keyName;
     return path.replace(0, 4, QStringLiteral("\\\\?\\"));
 }
-
-}  // namespace
 
 QString UsbDiskKey(const QString& serial) {
     return QStringLiteral("##?#USBSTOR#Disk&Ven_Zel&Prod_Player&Rev_1.00#%1&0#"
@@ -33,7 +28,7 @@ QByteArray DiskKeysText(const QStringList& keyNames) {
 void AddDiskImage(MachineFixture& machine, const QString& keyName, const DiskImageBuilder& image,
                   const QString& file) {
     image.writeTo(machine.folder() + u'/' + file);
-    machine.addDisk(devicePath(keyName), file);
+    machine.addDisk(DiskDevicePath(keyName), file);
 }
 
 QString PlugPlayer(MachineFixture& machine, QChar letter, quint32 serial) {

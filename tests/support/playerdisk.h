@@ -9,6 +9,8 @@ class MachineFixture;
 
 // The disk-class key of a USB disk with the serial, as the registry names it.
 QString UsbDiskKey(const QString& serial);
+// The device path of a disk key: its first three "#" as "\".
+QString DiskDevicePath(const QString& keyName);
 // The registry text of disk-class keys.
 QByteArray DiskKeysText(const QStringList& keyNames);
 // Writes the image beside machine.ini and names it in [Disks] under the key's device path.

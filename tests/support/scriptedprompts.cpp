@@ -117,3 +117,11 @@ std::unique_ptr<platform::OperationProgress> ScriptedPrompts::progress(const QSt
     progress_.titles.append(title);
     return std::make_unique<ScriptedProgress>(progress_);
 }
+
+void ScriptedPrompts::formatDrive(QChar letter, bool quick) {
+    formatDialogs_.append({letter, quick});
+    for (const platform::FormatChoice& choice : formats_.isEmpty() ? QList<platform::FormatChoice>()
+                                                                    : formats_.takeFirst()) {
+        platform::FormatStart(letter, choice, {});
+    }
+}

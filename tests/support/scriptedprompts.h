@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "platform/formatstart.h"
 #include "platform/prompts.h"
 #include "tests/support/scriptedprogress.h"
 
@@ -26,6 +27,12 @@ public:
         QString title;
         QString filter;       // of the file dialog
         QString startFolder;  // where it opened, a drive-letter path
+    };
+
+    // A format dialog that was shown.
+    struct FormatDialog {
+        QChar letter;
+        bool quick;  // "Quick format" ticked when it opened
     };
 
     ScriptedPrompts();
@@ -57,6 +64,10 @@ public:
     void answerFont(const std::optional<platform::FontChoice>& font) { fonts_.append(font); }
     // The fonts the font dialogs opened on.
     const QList<platform::FontChoice>& fontDialogs() const { return fontDialogs_; }
+    // What the user does in the next format dialog: Start with each choice in turn, then Close.
+    // With none queued the user closes it at once.
+    void answerFormat(const QList<platform::FormatChoice>& starts) { formats_.append(starts); }
+    const QList<FormatDialog>& formatDialogs() const { return formatDialogs_; }
     // What the progress windows do and saw.
     ProgressScript& progressScript() { return progress_; }
 
@@ -67,6 +78,7 @@ public:
     std::optional<QString> pickFolder(const QString& title) override;
     std::optional<platform::FontChoice> pickFont(const platform::FontChoice& start) override;
     std::unique_ptr<platform::OperationProgress> progress(const QString& title) override;
+    void formatDrive(QChar letter, bool quick) override;
 
 private:
     // A queued pick; no paths is a cancel.
@@ -90,5 +102,7 @@ private:
     QList<Dialog> dialogs_;
     QList<std::optional<platform::FontChoice>> fonts_;
     QList<platform::FontChoice> fontDialogs_;
+    QList<QList<platform::FormatChoice>> formats_;
+    QList<FormatDialog> formatDialogs_;
     ProgressScript progress_;
 };

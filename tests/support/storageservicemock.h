@@ -31,7 +31,8 @@ public:
     void unplug(const QString& name);
     // The next call of the method fails with the error.
     void failNext(const QString& method, const QString& error);
-    // "Unmount PATH", "PowerOff PATH", "Eject PATH" in the order called.
+    // "Unmount PATH", "PowerOff PATH", "Eject PATH", "Format PATH TYPE OPTION=VALUE..." in the
+    // order called.
     QStringList calls();
 
 private:

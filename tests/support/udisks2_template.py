@@ -2,8 +2,9 @@
 test plugs in and out, file systems that it mounts, and calls that fail when it asks.
 
 Drive and file-system objects come and go with the ObjectManager signals that AddObject and
-RemoveObject leave out. Unmount, PowerOff and Eject are logged (CallLog) and fail once with
-the error that FailNext named; a drive that powers off is unplugged.
+RemoveObject leave out. Unmount, Format, PowerOff and Eject are logged (CallLog; a format with
+its type and options) and fail once with the error that FailNext named; a drive that powers off
+is unplugged.
 '''
 
 import dbus
@@ -41,9 +42,9 @@ def mount_points(point):
     return dbus.Array(points, signature='ay')
 
 
-def perform(main, method, path):
+def perform(main, method, path, detail=''):
     '''Logs the call and raises the error asked for it, once.'''
-    main.calls.append(method + ' ' + path)
+    main.calls.append(' '.join(part for part in (method, path, detail) if part))
     error = main.failures.pop(method, None)
     if error:
         raise dbus.exceptions.DBusException('refused by the test', name=error)
@@ -104,7 +105,12 @@ def AddFilesystem(self, name, drive, number, mount_point):
         perform(main, 'Unmount', path)
         obj.UpdateProperties(FILESYSTEM, {'MountPoints': mount_points('')})
 
+    def format_block(_obj, fs_type, options):
+        settings = ' '.join('%s=%s' % (key, options[key]) for key in sorted(options))
+        perform(main, 'Format', path, fs_type + ' ' + settings)
+
     block.AddMethod(FILESYSTEM, 'Unmount', 'a{sv}', '', unmount)
+    block.AddMethod(BLOCK, 'Format', 'sa{sv}', '', format_block)
     self.object_manager_emit_added(path)
 
 

@@ -14,6 +14,7 @@ dlgFormatDisk::dlgFormatDisk(QWidget* owner)
     auto* row = new QHBoxLayout(this);
     row->addWidget(Combo1, 1);
     row->addWidget(OKButton);
+    connect(OKButton, &QPushButton::clicked, this, &dlgFormatDisk::OKButton_Click);
     Form_Load();
 }
 
@@ -27,4 +28,13 @@ void dlgFormatDisk::offer(const QString& root) {
     Combo1->addItem(root);
     show();
     Combo1->setCurrentIndex(0);
+}
+
+void dlgFormatDisk::OKButton_Click() {
+    setByFamily();
+    const QString root = Combo1->currentText();
+    if (RunFormatPrompt(root, QStringLiteral("Are you sure you want to run the Format dialog against ") + root,
+                        SHFD_FORMAT_QUICK)) {
+        close();
+    }
 }

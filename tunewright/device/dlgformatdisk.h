@@ -5,10 +5,12 @@
 #include <QPushButton>
 
 #include "tunewright/device/formatoffer.h"
+#include "tunewright/device/formatprompt.h"
 
 // The small dialog the device search shows, not modal, when the player's disk has no usable
-// boot sector: the drives without a volume serial, to be formatted.
-class dlgFormatDisk : public QDialog, public FormatOffer {
+// boot sector: the drives without a volume serial, to be formatted. Its format codes are its
+// own, set at every OK.
+class dlgFormatDisk : public QDialog, public FormatOffer, public FormatCodes {
     Q_OBJECT
 public:
     explicit dlgFormatDisk(QWidget* owner);
@@ -17,6 +19,9 @@ public:
 
     QComboBox* Combo1;
     QPushButton* OKButton;
+
+    // Asks, formats the chosen drive through the format dialog and closes; on No stays open.
+    void OKButton_Click();
 
 private:
     void Form_Load();

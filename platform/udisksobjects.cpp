@@ -1,0 +1,84 @@
+#include "platform/udisksobjects.h"
+
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+
+namespace platform {
+
+namespace {
+
+// Object paths become text and arrays of byte arrays a QByteArrayList; other nested values
+// are not needed.
+QVariant plain(const QVariant& value) {
+    if (value.metaType() == QMetaType::fromType<QDBusObjectPath>()) {
+        return value.value<QDBusObjectPath>().path();
+    }
+    if (value.metaType() != QMetaType::fromType<QDBusArgument>()) {
+        return value;
+    }
+    const QDBusArgument argument = value.value<QDBusArgument>();
+    if (argument.currentSignature() != u"aay") {
+        return {};
+    }
+    QByteArrayList arrays;
+    argument.beginArray();
+    while (!argument.atEnd()) {
+        QByteArray bytes;
+        argument >> bytes;
+        arrays << bytes;
+    }
+    argument.endArray();
+    return QVariant::fromValue(arrays);
+}
+
+UdisksObjects readObjects(const QDBusArgument& argument) {
+    UdisksObjects objects;
+    argument.beginMap();
+    while (!argument.atEnd()) {
+        QDBusObjectPath path;
+        argument.beginMapEntry();
+        argument >> path;
+        QMap<QString, QVariantMap>& interfaces = objects[path.path()];
+        argument.beginMap();
+        while (!argument.atEnd()) {
+            QString name;
+            QVariantMap properties;
+            argument.beginMapEntry();
+            argument >> name >> properties;
+            argument.endMapEntry();
+            for (auto it = properties.begin(); it != properties.end(); ++it) {
+                *it = plain(*it);
+            }
+            interfaces.insert(name, properties);
+        }
+        argument.endMap();
+        argument.endMapEntry();
+    }
+    argument.endMap();
+    return objects;
+}
+
+}  // namespace
+
+QString udisksBusAddress() {
+    const QString named = qEnvironmentVariable("DBUS_SYSTEM_BUS_ADDRESS");
+    return named.isEmpty() ? QStringLiteral("unix:path=/run/dbus/system_bus_socket") : named;
+}
+
+UdisksObjects udisksObjects(const QDBusConnection& bus) {
+    if (!bus.isConnected()) {
+        return {};
+    }
+    const QDBusMessage reply = bus.call(
+        QDBusMessage::createMethodCall(kUdisksService, kUdisksRoot,
+                                       QStringLiteral("org.freedesktop.DBus.ObjectManager"),
+                                       QStringLiteral("GetManagedObjects")),
+        QDBus::Block, 10000);
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
+               ? readObjects(reply.arguments().first().value<QDBusArgument>())
+               : UdisksObjects();
+}
+
+}  // namespace platform

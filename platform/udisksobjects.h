@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QString>
+
+#include "platform/udisksnodes.h"
+
+namespace platform {
+
+inline const QString kUdisksService = QStringLiteral("org.freedesktop.UDisks2");
+inline const QString kUdisksRoot = QStringLiteral("/org/freedesktop/UDisks2");
+
+// The system bus the service is on: $DBUS_SYSTEM_BUS_ADDRESS, else the standard socket.
+QString udisksBusAddress();
+// The service's objects now; none when the bus or the service is not there.
+UdisksObjects udisksObjects(const QDBusConnection& bus);
+
+}  // namespace platform

@@ -196,6 +196,18 @@ void dlgOption::Combo1_Click() {
     enableEntries(PlayerEntries, chosen);
 }
 
+void dlgOption::cmdFormatDisk_Click() {
+    FormatDisk();
+}
+
+void dlgOption::FormatDisk() {
+    setByFamily();
+    const QString root = Combo1->currentText();
+    if (RunFormatPrompt(root, QStringLiteral("Format ") + root, SHFD_FORMAT_QUICK)) {
+        close();
+    }
+}
+
 void dlgOption::enableEntries(const QStringList& names, bool on) {
     for (const QString& name : names) {
         owner_.menuEntry(name)->setEnabled(on);

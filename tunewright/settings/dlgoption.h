@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 
+#include "tunewright/device/formatprompt.h"
 #include "tunewright/settings/settingrecord.h"
 
 class QAction;
@@ -18,7 +19,7 @@ class QAction;
 // the drive table and the player's drive when it is shown, and stores them back into Setting
 // whenever it closes, by "OK" or the close box. It knows the main window only by what the
 // window hands it.
-class dlgOption : public QDialog {
+class dlgOption : public QDialog, public FormatCodes {
     Q_OBJECT
 public:
     struct Owner {
@@ -62,6 +63,9 @@ public:
 
     // Closing, by any way, stores the controls first.
     void done(int result) override;
+    // "Format Disk": the drive that Combo1 shows, after the user confirms; the dialog closes
+    // once the format dialog has.
+    void FormatDisk();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -89,6 +93,7 @@ private:
     void Check1_Click();
     void Check2_Click();
     void Combo1_Click();
+    void cmdFormatDisk_Click();
     void selectRememberedDrive();
     void enableEntries(const QStringList& names, bool on);
 

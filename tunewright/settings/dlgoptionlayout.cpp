@@ -49,6 +49,7 @@ dlgOption::dlgOption(const Owner& owner) : QDialog(owner.window), owner_(owner) 
     connect(Check1_0, &QCheckBox::stateChanged, this, &dlgOption::Check1_Click);
     connect(Check2, &QCheckBox::toggled, this, &dlgOption::Check2_Click);
     connect(Combo1, &QComboBox::currentIndexChanged, this, &dlgOption::Combo1_Click);
+    connect(cmdFormatDisk, &QPushButton::clicked, this, &dlgOption::cmdFormatDisk_Click);
 }
 
 void dlgOption::buildFunctionTab() {

@@ -247,3 +247,44 @@ TEST_F(OptionsTest, SaveSettingStoresAndWritesWithTheWindowsFontUnderTheCustomCh
     // The controls keep the custom font until the next start.
     EXPECT_EQ(window->ListView2->font().family(), "DejaVu Sans");
 }
+
+TEST_F(OptionsTest, FormatDiskAsksThenOpensTheFormatDialogForTheShownDriveAndCloses) {
+    using Button = platform::Prompts::Button;
+    start();
+    haveDrives("CEF", 'E');
+    DeviceDrive = "E:\\";
+    struct Case {
+        const char* name;
+        Button answer;
+        bool formatted;
+    };
+    for (const Case& c : {Case{"No", Button::No, false}, Case{"Yes", Button::Yes, true}}) {
+        SCOPED_TRACE(c.name);
+        const qsizetype shown = prompts.formatDialogs().size();
+        prompts.answer(c.answer);
+        bool stayedOpen = false;
+        openOptions([&](dlgOption& d) {
+            ASSERT_EQ(d.Combo1->currentText(), "E:\\");
+            d.cmdFormatDisk->click();
+            stayedOpen = d.isVisible();
+            d.close();
+        });
+        EXPECT_EQ(prompts.asked().last().text, "Format E:\\");
+        EXPECT_EQ(prompts.asked().last().title, "Are you sure");
+        EXPECT_EQ(prompts.asked().last().buttons, platform::Prompts::Buttons::YesNo);
+        EXPECT_EQ(prompts.asked().last().icon, platform::Prompts::Icon::Critical);
+        ASSERT_EQ(prompts.formatDialogs().size(), shown + (c.formatted ? 1 : 0));
+        if (c.formatted) {
+            EXPECT_EQ(prompts.formatDialogs().last().letter, u'E');
+        }
+        EXPECT_EQ(stayedOpen, !c.formatted);
+    }
+    // No drive shown: nothing is asked.
+    Drives.clear();
+    const qsizetype asked = prompts.asked().size();
+    openOptions([](dlgOption& d) {
+        d.FormatDisk();
+        d.close();
+    });
+    EXPECT_EQ(prompts.asked().size(), asked);
+}

@@ -1,5 +1,6 @@
 #include "tunewright/listing/mp3listing.h"
 
+#include "platform/commandfacts.h"
 #include "platform/winfolders.h"
 #include "tunewright/library/collection/folderwalker.h"
 
@@ -7,6 +8,8 @@ std::optional<QStringList> Mp3Listing::list(const QString& folder) {
     if (!platform::files::folderExists(folder)) {
         return std::nullopt;
     }
+    // Each folder is read once for its sub-folders and its files.
+    const platform::files::CommandFacts facts;
     FolderWalker walker;
     walker.setSubFolders(true);
     walker.setStartFolder(folder);

@@ -11,7 +11,8 @@
 
 #include "platform/machine.h"
 #include "tunewright/device/devicedrive.h"
-#include "tunewright/device/mdlfilesystem.h"
+#include "tunewright/device/shellcopyfiles.h"
+#include "tunewright/device/syncoptions.h"
 
 namespace {
 
@@ -19,14 +20,6 @@ namespace {
 void setWritten(const QString& hostPath, qint64 seconds) {
     const timespec times[2] = {{seconds, 0}, {seconds, 500000000}};
     ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(hostPath).constData(), times, 0), 0);
-}
-
-QString nulList(const QStringList& paths) {
-    QString text;
-    for (const QString& path : paths) {
-        text += path + QChar(u'\0');
-    }
-    return text + QChar(u'\0');
 }
 
 }  // namespace
@@ -68,16 +61,14 @@ QStringList SyncSides::files(const QString& winFolder) const {
 
 void SyncSides::copy(const QStringList& sources, const QStringList& destinations) {
     ASSERT_EQ(sources.size(), destinations.size());
-    if (sources.isEmpty()) {
-        return;
+    PathLists paths;
+    for (qsizetype i = 0; i < sources.size(); ++i) {
+        paths.add(sources[i], destinations[i]);
     }
-    platform::SHFILEOPSTRUCT operation;
-    operation.wFunc = platform::FO_COPY;
-    operation.pFrom = nulList(sources);
-    operation.pTo = nulList(destinations);
-    operation.fFlags = platform::FOF_MULTIDESTFILES | platform::FOF_NOCONFIRMATION |
-                       platform::FOF_NOCONFIRMMKDIR;
-    ASSERT_EQ(ShellFileOperation(operation), 0);
+    if (!paths.isEmpty()) {
+        ShellCopyFiles(paths, SyncCopyFlags(1, ByDate));
+    }
+    EXPECT_EQ(prompts.asked().size(), 0);
     for (const QString& destination : destinations) {
         if (destination.startsWith(QStringLiteral("E:"), Qt::CaseInsensitive)) {
             const qint64 seconds = written(destination).toSecsSinceEpoch();

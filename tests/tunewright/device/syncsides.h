@@ -26,8 +26,7 @@ public:
     QDateTime written(const QString& winPath) const;
     // Every file below the folder, as the listing gives them.
     QStringList files(const QString& winFolder) const;
-    // Copies each source to its destination as the synchronisation does (FOF_MULTIDESTFILES,
-    // FOF_NOCONFIRMATION, FOF_NOCONFIRMMKDIR); what lands on the player keeps even seconds, as
-    // its FAT volume does.
+    // Copies each source to its destination as the synchronisation of MP3 files By Date does,
+    // which asks nothing; what lands on the player keeps even seconds, as its FAT volume does.
     void copy(const QStringList& sources, const QStringList& destinations);
 };

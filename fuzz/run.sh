@@ -1,6 +1,6 @@
 #!/bin/bash
 # Builds a fuzz target with clang and runs it for the given seconds (default 300):
-#   bash fuzz/run.sh [seconds] [tag_fuzzer|frame_fuzzer|registry_fuzzer]
+#   bash fuzz/run.sh [seconds] [tag_fuzzer|frame_fuzzer|registry_fuzzer|listing_fuzzer]
 # Crashers land in fuzz/artifacts/.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

@@ -1,5 +1,5 @@
 """Writes a starting corpus for a fuzz target: MP3 files with ID3v2 tags for the tag fuzzer,
-registry files for the registry fuzzer."""
+registry files for the registry fuzzer, listing batches for the listing fuzzer."""
 import struct
 import sys
 import zlib
@@ -62,6 +62,14 @@ REGISTRY = {
              b"\"CurrentDriveLetterAssignment\"=\"F\"\n\"Disconnect\"=dword:00000001\n",
 }
 
+LIST = b'"C:\\Program Files\\Tune\\sPCFiles.txt"'
+LISTING = {
+    "two": b'dir "C:\\*.mp3" /s /b >> ' + LIST + b'\r\ndir "D:\\*.mp3" /s /b >> ' + LIST + b"\r\n",
+    "player": b'DIR "e:\\*.MP3" /S /B >> "c:\\program files\\tune\\SUSBFILES.TXT"',
+    "refused": b'dir "C:\\*.mp3" /s /b >> ' + LIST + b' & del "C:\\a.mp3"\r\n',
+    "empty": b"",
+}
+
 
 def tag_seeds():
     utf16 = "\u3042\u3044".encode("utf-16")
@@ -89,7 +97,7 @@ def tag_seeds():
 def main(target, out):
     out = Path(out)
     out.mkdir(parents=True, exist_ok=True)
-    seeds = REGISTRY if target == "registry_fuzzer" else tag_seeds()
+    seeds = {"registry_fuzzer": REGISTRY, "listing_fuzzer": LISTING}.get(target) or tag_seeds()
     for name, data in seeds.items():
         (out / name).write_bytes(data)
 

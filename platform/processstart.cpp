@@ -42,6 +42,50 @@ void writeErrno(int fd) {
     while (write(fd, &error, sizeof error) < 0 && errno == EINTR) {
     }
 }
+// The program and its arguments, made before the fork: the child may only exec them.
+struct Launch {
+    QByteArray path;
+    std::vector<QByteArray> encoded;
+    std::vector<char*> argv;
+};
+
+std::optional<Launch> prepare(const QStringList& arguments) {
+    const std::optional<QString> program =
+        arguments.isEmpty() ? std::nullopt : findProgram(arguments.first());
+    if (!program) {
+        return std::nullopt;
+    }
+    Launch launch{QFile::encodeName(*program), {}, {}};
+    for (const QString& argument : arguments) {
+        launch.encoded.push_back(argument.toUtf8());
+    }
+    for (QByteArray& argument : launch.encoded) {
+        launch.argv.push_back(argument.data());
+    }
+    launch.argv.push_back(nullptr);
+    return launch;
+}
+
+[[noreturn]] void execProgram(const Launch& launch, int report) {
+    closeOnExecFrom3();
+    execv(launch.path.constData(), launch.argv.data());
+    writeErrno(report);
+    _exit(127);
+}
+
+// Nothing comes through the report pipe once exec has closed it.
+bool execReported(int report) {
+    int error = 0;
+    ssize_t got = 0;
+    while ((got = read(report, &error, sizeof error)) < 0 && errno == EINTR) {
+    }
+    return got == 0;
+}
+
+void reap(pid_t child) {
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
 
 }  // namespace
 
@@ -71,25 +115,9 @@ std::optional<QString> findProgram(const QString& program) {
 }
 
 bool startDetached(const QStringList& arguments) {
-    const std::optional<QString> program =
-        arguments.isEmpty() ? std::nullopt : findProgram(arguments.first());
-    if (!program) {
-        return false;
-    }
-    // Everything the child needs is made before the fork.
-    const QByteArray path = QFile::encodeName(*program);
-    std::vector<QByteArray> encoded;
-    for (const QString& argument : arguments) {
-        encoded.push_back(argument.toUtf8());
-    }
-    std::vector<char*> argv;
-    for (QByteArray& argument : encoded) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-
+    const std::optional<Launch> launch = prepare(arguments);
     int report[2];
-    if (pipe2(report, O_CLOEXEC) != 0) {
+    if (!launch || pipe2(report, O_CLOEXEC) != 0) {
         return false;
     }
     const pid_t middle = fork();
@@ -102,26 +130,35 @@ bool startDetached(const QStringList& arguments) {
             }
             _exit(0);
         }
-        closeOnExecFrom3();
-        execv(path.constData(), argv.data());
-        writeErrno(report[1]);
-        _exit(127);
+        execProgram(*launch, report[1]);
     }
     close(report[1]);
     bool started = false;
     if (middle > 0) {
-        int status = 0;
-        while (waitpid(middle, &status, 0) < 0 && errno == EINTR) {
-        }
-        // Nothing comes through the pipe once exec has closed it.
-        int error = 0;
-        ssize_t got = 0;
-        while ((got = read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
-        }
-        started = got == 0;
+        reap(middle);
+        started = execReported(report[0]);
     }
     close(report[0]);
     return started;
+}
+
+std::optional<pid_t> startChild(const QStringList& arguments) {
+    const std::optional<Launch> launch = prepare(arguments);
+    int report[2];
+    if (!launch || pipe2(report, O_CLOEXEC) != 0) {
+        return std::nullopt;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        execProgram(*launch, report[1]);
+    }
+    close(report[1]);
+    const bool started = child > 0 && execReported(report[0]);
+    close(report[0]);
+    if (child > 0 && !started) {
+        reap(child);
+    }
+    return started ? std::optional<pid_t>(child) : std::nullopt;
 }
 
 }  // namespace platform::process

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -15,5 +17,8 @@ std::optional<QString> findProgram(const QString& program);
 // it inherits the environment, the current folder and no descriptor but the standard three,
 // and is nobody's child to reap. False when it could not be started.
 bool startDetached(const QStringList& arguments);
+// Starts the program in the same way, but as this process's own child, which the caller must
+// reap (HiddenProcess does). Its process id; nothing when it could not be started.
+std::optional<pid_t> startChild(const QStringList& arguments);
 
 }  // namespace platform::process

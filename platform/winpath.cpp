@@ -23,4 +23,16 @@ QString namePart(const QString& winPath) {
     return winPath.sliced(lastSeparator(winPath) + 1);
 }
 
+QString join(const QString& folder, const QString& tail) {
+    qsizetype end = folder.size();
+    while (end > 0 && folder[end - 1] == u'\\') {
+        --end;
+    }
+    qsizetype start = 0;
+    while (start < tail.size() && tail[start] == u'\\') {
+        ++start;
+    }
+    return folder.left(end) + u'\\' + tail.mid(start);
+}
+
 }  // namespace platform::winpath

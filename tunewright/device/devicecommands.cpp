@@ -5,14 +5,14 @@
 #include <QTabWidget>
 
 #include "platform/prompts.h"
+#include "platform/shfileopstruct.h"
 #include "tunewright/device/devicedrive.h"
 #include "tunewright/device/dlgformatdisk.h"
-#include "tunewright/device/mdlfilesystem.h"
+#include "tunewright/device/shellcopyfiles.h"
 #include "tunewright/library/songs/listrows.h"
 #include "tunewright/library/songs/rowkey.h"
 #include "tunewright/library/songs/songlistview.h"
 
-using platform::SHFILEOPSTRUCT;
 
 DeviceCommands::DeviceCommands(const WindowParts& parts) : parts_(parts) {
     const std::pair<const char*, void (DeviceCommands::*)()> entries[] = {
@@ -64,28 +64,11 @@ std::optional<DeviceCommands::Selection> DeviceCommands::selection(Command comma
     return selected;
 }
 
-bool DeviceCommands::runStopped(const PathLists& paths, quint32 function, quint16 flags) {
-    SHFILEOPSTRUCT operation;
-    operation.wFunc = function;
-    operation.pFrom = paths.sources();
-    if (function != platform::FO_DELETE) {
-        operation.pTo = paths.destinations();
-    }
-    operation.fFlags = flags;
-    return ShellFileOperation(operation) == 0 && operation.fAnyOperationsAborted != 0;
-}
-
-void DeviceCommands::reportAborted() {
-    platform::prompts().message(QStringLiteral("Operation Failed"),
-                                QCoreApplication::applicationName(),
-                                platform::Prompts::Buttons::Ok, platform::Prompts::Icon::None);
-}
-
 void DeviceCommands::mnuTransfer2disk_Click() {
     const std::optional<Selection> selected = selection(Command::Transfer);
-    if (selected && runStopped(selected->paths, platform::FO_COPY,
-                               platform::FOF_MULTIDESTFILES | platform::FOF_NOCONFIRMMKDIR)) {
-        reportAborted();
+    if (selected) {
+        ShellCopyFiles(selected->paths,
+                       platform::FOF_MULTIDESTFILES | platform::FOF_NOCONFIRMMKDIR);
     }
 }
 
@@ -95,7 +78,7 @@ void DeviceCommands::mnuMove2Disk_Click() {
         return;
     }
     selected->list->rows().removeRowsAt(selected->rows);
-    runStopped(selected->paths, platform::FO_MOVE, platform::FOF_MULTIDESTFILES);
+    RunStoppedByUser(selected->paths, platform::FO_MOVE, platform::FOF_MULTIDESTFILES);
 }
 
 void DeviceCommands::mnuDeleteSelectFile_Click() {
@@ -105,9 +88,9 @@ void DeviceCommands::mnuDeleteSelectFile_Click() {
     }
     selected->list->rows().removeRowsAt(selected->rows);
     RenumberListItems(selected->list->rows());
-    if (runStopped(selected->paths, platform::FO_DELETE,
-                   platform::FOF_CONFIRMMOUSE | platform::FOF_ALLOWUNDO)) {
-        reportAborted();
+    if (RunStoppedByUser(selected->paths, platform::FO_DELETE,
+                         platform::FOF_CONFIRMMOUSE | platform::FOF_ALLOWUNDO)) {
+        ReportOperationFailed();
     }
 }
 

@@ -39,8 +39,6 @@ private:
     // The current tab's list for the command; none on a tab without one.
     SongListView* listFor(Command command) const;
     // Runs the operation on the paths; true when it ran with a part the user stopped.
-    static bool runStopped(const PathLists& paths, quint32 function, quint16 flags);
-    static void reportAborted();
 
     WindowParts parts_;
     dlgFormatDisk* formatDisk_ = nullptr;

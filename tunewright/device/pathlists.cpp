@@ -12,7 +12,11 @@ void PathLists::add(const QString& source) {
     from_ += source + QChar(u'\0');
 }
 
-void PathLists::addToPlayer(const QString& source) {
+void PathLists::add(const QString& source, const QString& destination) {
     add(source);
-    to_ += DeviceDrive + source.mid(DriveLength) + QChar(u'\0');
+    to_ += destination + QChar(u'\0');
+}
+
+void PathLists::addToPlayer(const QString& source) {
+    add(source, DeviceDrive + source.mid(DriveLength));
 }

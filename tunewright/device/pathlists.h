@@ -7,6 +7,7 @@
 class PathLists {
 public:
     void add(const QString& source);
+    void add(const QString& source, const QString& destination);
     // The source and its place on the player: DeviceDrive followed by the source less its
     // drive ("C:\Music\a.mp3" goes to "E:\Music\a.mp3").
     void addToPlayer(const QString& source);

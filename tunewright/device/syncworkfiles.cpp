@@ -1,0 +1,11 @@
+#include "tunewright/device/syncworkfiles.h"
+
+#include "platform/winpath.h"
+
+namespace SyncWorkFiles {
+
+QString path(const QString& folder, const QString& name) {
+    return platform::winpath::join(folder, name);
+}
+
+}  // namespace SyncWorkFiles

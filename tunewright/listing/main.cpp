@@ -1,0 +1,65 @@
+// twcmd: runs the synchronisation's listing batch, "twcmd <batch file's drive-letter path>".
+// It reads the whole batch first and runs it only when every line is a listing line; each line
+// appends the full paths of its drive's MP3 files, in UTF-8 with CR LF, to its list file.
+// Exit codes: 0 listed, 1 a line of another form (nothing listed), 2 a root or a list file
+// that could not be read or written, 3 no batch to read.
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include "platform/programfolder.h"
+#include "platform/winfiles.h"
+#include "platform/winwrite.h"
+#include "tunewright/device/listingbatch.h"
+#include "tunewright/listing/mp3listing.h"
+
+namespace {
+
+int fail(int code, const QString& message) {
+    QTextStream(stderr) << "twcmd: " << message << '\n';
+    return code;
+}
+
+// What ">>" does: the list file gets the lines after what it holds, and is made when missing.
+bool append(const QString& listFile, const QStringList& paths) {
+    QByteArray bytes;
+    if (platform::files::size(listFile)) {
+        const std::unique_ptr<QFile> old = platform::files::openRead(listFile);
+        if (!old) {
+            return false;
+        }
+        bytes = old->readAll();
+    }
+    for (const QString& path : paths) {
+        bytes += path.toUtf8() + "\r\n";
+    }
+    return platform::files::writeWhole(listFile, bytes);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 2) {
+        return fail(3, QStringLiteral("usage: twcmd <batch file>"));
+    }
+    const std::unique_ptr<QFile> batch = platform::files::openRead(arguments[1]);
+    if (!batch) {
+        return fail(3, QStringLiteral("cannot read ") + arguments[1]);
+    }
+    const std::optional<QList<ListingLine>> lines =
+        ListingBatch::parse(batch->readAll(), platform::programFolder());
+    if (!lines) {
+        return fail(1, arguments[1] + QStringLiteral(" holds a line that is no listing"));
+    }
+    for (const ListingLine& line : *lines) {
+        const std::optional<QStringList> paths = Mp3Listing::list(line.root());
+        if (!paths) {
+            return fail(2, QStringLiteral("cannot read ") + line.root());
+        }
+        if (!append(line.listFile(), *paths)) {
+            return fail(2, QStringLiteral("cannot write ") + line.listFile());
+        }
+    }
+    return 0;
+}

@@ -51,6 +51,25 @@ protected:
         prompts.answer(Button::Yes);
         run(entry);
     }
+    // Runs the MP3 synchronisation: Yes to its question, then the folders picked and the
+    // answers given in turn. What was asked; the questions of a wrong pick offer Retry/Cancel.
+    QStringList syncMp3(const QList<std::optional<QString>>& folders, const QList<Button>& answers) {
+        const qsizetype before = prompts.asked().size();
+        prompts.answer(Button::Yes);
+        for (const auto& folder : folders) {
+            prompts.answerFolder(folder);
+        }
+        for (const Button answer : answers) {
+            prompts.answer(answer);
+        }
+        run("mnuSyncMp3Files");
+        for (const auto& asked : prompts.asked().mid(before)) {
+            if (asked.text == NotOnPlayer || asked.text == OnPlayer) {
+                EXPECT_EQ(asked.buttons, Buttons::RetryCancel);
+            }
+        }
+        return prompts.texts().mid(before);
+    }
     // How many questions since the first one given hold the text.
     qsizetype asked(qsizetype since, const QString& text) const {
         return prompts.texts().mid(since).filter(text).size();
@@ -119,19 +138,7 @@ TEST_F(SyncCommandsTest, Mp3FilesToThePlayerGoBelowItsRootWhateverFolderOnItIsPi
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QDir(onPlayer(u"Music"_s)).removeRecursively();
-        const qsizetype before = prompts.asked().size();
-        prompts.answer(Button::Yes);
-        for (const auto& folder : c.folders) {
-            prompts.answerFolder(folder);
-        }
-        for (const Button answer : c.answers) {
-            prompts.answer(answer);
-        }
-        run("mnuSyncMp3Files");
-        EXPECT_EQ(prompts.texts().mid(before), c.asked);
-        if (c.asked.size() > 1) {
-            EXPECT_EQ(prompts.asked()[before + 1].buttons, Buttons::RetryCancel);
-        }
+        EXPECT_EQ(syncMp3(c.folders, c.answers), c.asked);
         EXPECT_EQ(bytes(u"E:\\Music\\a.mp3"_s), c.copied ? bytes(path) : QByteArray());
     }
 }
@@ -161,16 +168,7 @@ TEST_F(SyncCommandsTest, Mp3FilesFromThePlayerGoBelowThePcFolderOrCsRoot) {
         for (const QString& copy : {c.root + u"\\Music\\a.mp3"_s, c.root + u"\\b.mp3"_s}) {
             QFile::remove(machine.host(copy));
         }
-        const qsizetype before = prompts.asked().size();
-        prompts.answer(Button::Yes);
-        for (const auto& folder : c.folders) {
-            prompts.answerFolder(folder);
-        }
-        for (const Button answer : c.answers) {
-            prompts.answer(answer);
-        }
-        run("mnuSyncMp3Files");
-        EXPECT_EQ(prompts.texts().mid(before), c.asked);
+        EXPECT_EQ(syncMp3(c.folders, c.answers), c.asked);
         EXPECT_EQ(bytes(c.root + u"\\Music\\a.mp3"_s), bytes(u"E:\\Music\\a.mp3"_s));
         EXPECT_EQ(bytes(c.root + u"\\b.mp3"_s), bytes(u"E:\\b.mp3"_s));
     }

@@ -347,4 +347,22 @@ TEST_F(SyncCommandsTest, AListingHoldsTheWindowAndClosingItEndsTheRun) {
     EXPECT_FALSE(exists(kept));
 }
 
+TEST_F(SyncCommandsTest, Mp3FilesByDateGoOnceAndAFailedListingCopiesNothing) {
+    Setting.SyncMp3Select = PcToUsb;
+    Setting.ReplaceMp3 = ByDate;
+    const QString path = song(u"a.mp3"_s);
+    EXPECT_EQ(syncMp3({u"E:\\"_s}, {}), QStringList{AskMp3});
+    EXPECT_EQ(bytes(u"E:\\Music\\a.mp3"_s), bytes(path));
+    // Nothing newer: the run ends before the picker.
+    prompts.answerFolder(u"E:\\"_s);
+    EXPECT_EQ(syncMp3({}, {}), QStringList{AskMp3});
+    EXPECT_EQ(prompts.dialogs().size(), 1);
+
+    machine.writeFile(path, "newer");
+    machine.set(u"Folders"_s, u"Program"_s, u"Q:\\Tune"_s);
+    EXPECT_EQ(syncMp3({u"E:\\"_s}, {}),
+              (QStringList{AskMp3, u"Cannot write Q:\\Tune\\findmp3.bat"_s}));
+    EXPECT_NE(bytes(u"E:\\Music\\a.mp3"_s), "newer");
+}
+
 }  // namespace

@@ -94,6 +94,10 @@ Machine::Machine(const QString& folder) : Machine(folder, Host{MountTable::syste
     }
 }
 
+bool Machine::onDesktop() const {
+    return !ini_.hasSection(kDrives);
+}
+
 Machine::Machine(const QString& folder, const MountTable& mounts)
     : Machine(folder, Host{mounts, {}}) {}
 

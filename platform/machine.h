@@ -57,6 +57,8 @@ public:
     VolumeInfo volume(QChar letter) const;
     // The file systems mounted on this host (or on the host a test recorded).
     const MountTable& mounts() const { return mounts_; }
+    // Whether machine.ini leaves the drives to this desktop (it has no [Drives]).
+    bool onDesktop() const;
     // The disks found on this desktop: only without [Drives].
     const DesktopDisks& desktopDisks() const { return disks_; }
 

@@ -18,7 +18,10 @@ DeviceCommands::DeviceCommands(const WindowParts& parts) : parts_(parts) {
     const std::pair<const char*, void (DeviceCommands::*)()> entries[] = {
         {"mnuTransfer2disk", &DeviceCommands::mnuTransfer2disk_Click},
         {"mnuMove2Disk", &DeviceCommands::mnuMove2Disk_Click},
-        {"mnuDeleteSelectFile", &DeviceCommands::mnuDeleteSelectFile_Click}};
+        {"mnuDeleteSelectFile", &DeviceCommands::mnuDeleteSelectFile_Click},
+        {"mnuSyncMp3Files", &DeviceCommands::mnuSyncMp3Files_Click},
+        {"mnuSyncFavFiles", &DeviceCommands::mnuSyncFavFiles_Click},
+        {"mnuSyncDocFiles", &DeviceCommands::mnuSyncDocFiles_Click}};
     for (const auto& [entry, handler] : entries) {
         QObject::connect(parts_.menuEntry(QLatin1String(entry)), &QAction::triggered,
                          parts_.window, [this, handler = handler] { (this->*handler)(); });

@@ -10,8 +10,8 @@
 class dlgFormatDisk;
 
 // "&Transfer to disk", "&Move to disk" and "Delete select file": one shell file operation on
-// the files of the rows selected in the current tab's list. Also the format dialog the device
-// search offers drives in, made on first use.
+// the files of the rows selected in the current tab's list. The three synchronisations, each
+// asked first. Also the format dialog the device search offers drives in, made on first use.
 class DeviceCommands : public FormatOffer {
 public:
     explicit DeviceCommands(const WindowParts& parts);
@@ -21,6 +21,9 @@ public:
     void mnuTransfer2disk_Click();
     void mnuMove2Disk_Click();
     void mnuDeleteSelectFile_Click();
+    void mnuSyncMp3Files_Click();
+    void mnuSyncFavFiles_Click();
+    void mnuSyncDocFiles_Click();
 
     void offer(const QString& root) override;
     dlgFormatDisk* formatDisk() const { return formatDisk_; }
@@ -38,7 +41,8 @@ private:
     std::optional<Selection> selection(Command command) const;
     // The current tab's list for the command; none on a tab without one.
     SongListView* listFor(Command command) const;
-    // Runs the operation on the paths; true when it ran with a part the user stopped.
+    // Asks the question under the title and, on Yes, synchronises the kind.
+    void sync(const QString& question, const QString& title, int kind);
 
     WindowParts parts_;
     dlgFormatDisk* formatDisk_ = nullptr;

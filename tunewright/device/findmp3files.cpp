@@ -4,6 +4,7 @@
 
 #include "platform/programfolder.h"
 #include "platform/winfiles.h"
+#include "platform/winpath.h"
 #include "platform/winwrite.h"
 #include "tunewright/device/devicedrive.h"
 #include "tunewright/device/drives.h"
@@ -14,7 +15,9 @@ namespace {
 
 std::optional<QString> rebuild(const QList<ListingLine>& lines, const QString& batch,
                                const QString& list, ListingWait& wait) {
-    if (!platform::files::writeWhole(batch, ListingBatch::bytes(lines))) {
+    // The program's folder is made on the first save of the settings, which may not have come.
+    if (!platform::files::makeFolders(platform::winpath::folderPart(batch)) ||
+        !platform::files::writeWhole(batch, ListingBatch::bytes(lines))) {
         return QStringLiteral("Cannot write ") + batch;
     }
     if (platform::files::size(list) && !platform::files::remove(list)) {

@@ -5,9 +5,9 @@
 
 #include "tunewright/device/listingwait.h"
 
-// Rebuild the list files of the program's folder: "findmp3.bat" is written with the drives'
-// listing lines, the old list is deleted and twcmd (beside the program) runs the batch. Nothing
-// when the list was made; else a short message that names what failed (a batch or list that
+// Rebuild the list files of the program's folder (made when missing): "findmp3.bat" is written
+// with the drives' listing lines, the old list is deleted and twcmd (beside the program) runs the
+// batch. Nothing when the list was made; else a short message that names what failed (a batch or list that
 // could not be written or deleted, a listing that could not start or ended with an error, a
 // list it left missing), and the caller copies nothing.
 std::optional<QString> FindPcMp3Files(ListingWait& wait);

@@ -1,8 +1,6 @@
 #include "tunewright/device/shellcopyfiles.h"
 
-#include <QCoreApplication>
-
-#include "platform/prompts.h"
+#include "tunewright/device/devicemessage.h"
 #include "tunewright/device/mdlfilesystem.h"
 #include "tunewright/device/syncoptions.h"
 
@@ -18,9 +16,7 @@ bool RunStoppedByUser(const PathLists& paths, quint32 function, quint16 flags) {
 }
 
 void ReportOperationFailed() {
-    platform::prompts().message(QStringLiteral("Operation Failed"),
-                                QCoreApplication::applicationName(),
-                                platform::Prompts::Buttons::Ok, platform::Prompts::Icon::None);
+    DeviceMessage(QStringLiteral("Operation Failed"));
 }
 
 void ShellCopyFiles(const PathLists& paths, quint16 flags) {

@@ -170,7 +170,8 @@ WindowParts frmMain::parts() {
             StatusBar1,
             [this](const QString& name) { return menuEntry(name); },
             [this](int row) { return LstVPath(row); },
-            [this]() -> frmPBar& { return progressWindow(); }};
+            [this]() -> frmPBar& { return progressWindow(); },
+            [this]() -> FolderWalker& { return DFiles().walker(); }};
 }
 
 void frmMain::buildCoolBar() {

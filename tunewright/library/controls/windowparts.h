@@ -12,6 +12,7 @@ class QTreeWidget;
 class SongListView;
 class StatusPanels;
 class frmPBar;
+class FolderWalker;
 
 // The main window's tabs, by position.
 enum MainTab { TabEditor = 0, TabFinder = 1, TabPlayList = 2 };
@@ -34,4 +35,6 @@ struct WindowParts {
     std::function<QString(int row)> LstVPath;
     // The progress window of long work, made on first use and kept.
     std::function<frmPBar&()> progressWindow;
+    // The folder walker that collecting and synchronising share, made on first use and kept.
+    std::function<FolderWalker&()> folderWalker;
 };

@@ -1,6 +1,10 @@
 #include "platform/executablefolder.h"
 
+#include <fcntl.h>
+
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
 namespace platform {
 
@@ -17,6 +21,17 @@ QString executableFolder() {
 
 void setExecutableFolder(const QString& folder) {
     chosen() = folder;
+}
+
+UniqueFd openShipped(const QString& name) {
+    const QDir folder(executableFolder());
+    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) {
+            return UniqueFd(open(QFile::encodeName(folder.filePath(entry)).constData(),
+                                 O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        }
+    }
+    return UniqueFd();
 }
 
 }  // namespace platform

@@ -6,11 +6,13 @@
 
 #include <QFile>
 #include <cerrno>
+#include <functional>
 
 #include "platform/filecontent.h"
 #include "platform/fileslot.h"
 #include "platform/machine.h"
 #include "platform/stagedfile.h"
+#include "platform/winfiles.h"
 
 namespace platform::files {
 
@@ -51,23 +53,41 @@ bool makeFolders(const QString& winFolder) {
     return true;
 }
 
-bool writeWhole(const QString& winPath, const QByteArray& bytes) {
-    const std::optional<FileSlot> slot = FileSlot::at(winPath);
+namespace {
+
+// The slot at the path; nothing, with errno set, when there is none.
+std::optional<FileSlot> slotAt(const QString& winPath) {
+    std::optional<FileSlot> slot = FileSlot::at(winPath);
     if (!slot) {
         errno = ENOENT;
-        return false;
     }
-    std::optional<StagedFile> staged = StagedFile::create(*slot);
-    return staged && writeAll(staged->handle(), bytes) && staged->commit(true);
+    return slot;
+}
+
+// The file at the path made whole from what fill writes into the staged file's handle.
+bool stageWhole(const QString& winPath, const std::function<bool(int)>& fill) {
+    const std::optional<FileSlot> slot = slotAt(winPath);
+    std::optional<StagedFile> staged =
+        slot ? StagedFile::create(*slot) : std::optional<StagedFile>();
+    return staged && fill(staged->handle()) && staged->commit(true);
+}
+
+}  // namespace
+
+bool writeWhole(const QString& winPath, const QByteArray& bytes) {
+    return stageWhole(winPath, [&bytes](int fd) { return writeAll(fd, bytes); });
+}
+
+bool copyWhole(int from, const QString& winPath, unsigned attributes) {
+    return stageWhole(winPath, [from, attributes](int fd) {
+        return copyContent(from, fd, [](qint64) { return true; }) == CopyEnd::Done &&
+               setAttributes(fd, attributes, ReadOnly | Hidden | System);
+    });
 }
 
 bool remove(const QString& winPath) {
-    const std::optional<FileSlot> slot = FileSlot::at(winPath);
-    if (!slot) {
-        errno = ENOENT;
-        return false;
-    }
-    return slot->remove();
+    const std::optional<FileSlot> slot = slotAt(winPath);
+    return slot && slot->remove();
 }
 
 }  // namespace platform::files

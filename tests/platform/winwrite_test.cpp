@@ -1,5 +1,6 @@
 #include "platform/winwrite.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/winfiles.h"
 #include "tests/support/machinefixture.h"
 
 namespace files = platform::files;
@@ -88,3 +90,26 @@ TEST_F(WinWriteTest, RemovesFilesOnly) {
 }
 
 }  // namespace
+
+TEST_F(WinWriteTest, ACopyTakesTheNameWithItsAttributesOrLeavesTheOldFile) {
+    machine.mapDrive('C');
+    const QString source = machine.writeFile("C:\\font.fnt", "new font");
+    machine.writeFile("E:\\Krv_KO.fnt", "old font");
+    const int from = open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(from, 0);
+    EXPECT_TRUE(files::copyWhole(from, "E:\\KRV_KO.fnt", files::ReadOnly | files::Hidden));
+    close(from);
+    EXPECT_EQ(entries(player), QStringList({"Krv_KO.fnt"}));
+    EXPECT_EQ(bytesOf(player + "/Krv_KO.fnt"), "new font");
+    EXPECT_EQ(files::attributes(player + "/Krv_KO.fnt") & ~files::Archive,
+              files::ReadOnly | files::Hidden);
+
+    // A source that cannot be read: the file and its attributes stay, no temporary is left.
+    const int folder = open(QFile::encodeName(player).constData(), O_RDONLY | O_CLOEXEC);
+    EXPECT_FALSE(files::copyWhole(folder, "E:\\Krv_KO.fnt", 0));
+    close(folder);
+    EXPECT_EQ(entries(player), QStringList({"Krv_KO.fnt"}));
+    EXPECT_EQ(bytesOf(player + "/Krv_KO.fnt"), "new font");
+    EXPECT_EQ(files::attributes(player + "/Krv_KO.fnt") & ~files::Archive,
+              files::ReadOnly | files::Hidden);
+}

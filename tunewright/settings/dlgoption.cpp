@@ -93,6 +93,8 @@ void dlgOption::Form_Activate() {
     }
     // The menu's mark follows the box from the opening on, also where the box stays as made.
     Check1_Click();
+    // "Auto Check/Install Fonts" shows the stored value before the check reads it.
+    installFontsOnOpening();
     for (const ListOption& option : listOptions()) {
         option.fill(option.list, Setting.*option.field);
     }

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
 #include <array>
@@ -57,6 +58,7 @@ public:
     QCheckBox* KorChk;
     std::array<QLabel*, 4> Picture1{};
     std::array<QPushButton*, 2> Command1{};
+    std::array<QPixmap, 4> ImageList1;  // the installed pictures, one per language
     // below the tabs
     QPushButton* Command2;
     QPushButton* OKButton;
@@ -66,6 +68,12 @@ public:
     // "Format Disk": the drive that Combo1 shows, after the user confirms; the dialog closes
     // once the format dialog has.
     void FormatDisk();
+    // The font files of the ticked languages: 0 installs them on the player, 1 deletes them
+    // there; each language's box is cleared after.
+    void FontInstallDelete(int action);
+    // Shows which font files the player holds; a missing one is installed when "Auto
+    // Check/Install Fonts" is ticked.
+    void Fontchk();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -94,6 +102,15 @@ private:
     void Check2_Click();
     void Combo1_Click();
     void cmdFormatDisk_Click();
+    void Command1_Click(int Index);
+    void SimChk_Click();
+    void TrdChk_Click();
+    void JpnChk_Click();
+    // The four language boxes in their order.
+    std::array<QCheckBox*, 4> languageBoxes() const;
+    void installDelete(int action, std::size_t language);
+    void enableInstallWhenEmpty(std::size_t language);
+    void installFontsOnOpening();
     void selectRememberedDrive();
     void enableEntries(const QStringList& names, bool on);
 

@@ -2,6 +2,7 @@
 
 #include "tunewright/library/controls/twips.h"
 #include "tunewright/settings/dlgoption.h"
+#include "tunewright/settings/fontpictures.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ dlgOption::dlgOption(const Owner& owner) : QDialog(owner.window), owner_(owner) 
     setFixedSize(Twips(7800), Twips(5580));
     // A fixed dialog: a close box, nothing to minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    ImageList1 = FontPictures();
     SSTab1 = named(new QTabWidget(this), "SSTab1", TwipsRect(120, 120, 7560, 4680));
     buildFontsTab();
     buildFunctionTab();
@@ -50,6 +52,13 @@ dlgOption::dlgOption(const Owner& owner) : QDialog(owner.window), owner_(owner) 
     connect(Check2, &QCheckBox::toggled, this, &dlgOption::Check2_Click);
     connect(Combo1, &QComboBox::currentIndexChanged, this, &dlgOption::Combo1_Click);
     connect(cmdFormatDisk, &QPushButton::clicked, this, &dlgOption::cmdFormatDisk_Click);
+    for (int index = 0; index < 2; ++index) {
+        connect(Command1.at(index), &QPushButton::clicked, this,
+                [this, index] { Command1_Click(index); });
+    }
+    connect(SimChk, &QCheckBox::stateChanged, this, &dlgOption::SimChk_Click);
+    connect(TrdChk, &QCheckBox::stateChanged, this, &dlgOption::TrdChk_Click);
+    connect(JpnChk, &QCheckBox::stateChanged, this, &dlgOption::JpnChk_Click);
 }
 
 void dlgOption::buildFunctionTab() {

@@ -1,5 +1,6 @@
 #include "platform/filetransfer.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include "platform/filecontent.h"
@@ -108,7 +109,7 @@ bool FileTransfer::transfer(const QString& from, const QString& to) {
             return false;
         }
         if (sourceSlot->renameTo(*slot)) {
-            return true;
+            return keepWriteTime(status, from, to, *slot);
         }
         if (errno != EXDEV) {
             return fail(ERRORONDEST, cannot(from, to, lastError()));
@@ -178,9 +179,19 @@ bool FileTransfer::copy(const ReadOnlyFile& source, const struct stat& status, c
     }
     const unsigned kept =
         files::attributes(files::hostPath(from).value_or(QString())) & kKeptAttributes;
-    const timespec times[2] = {status.st_atim, status.st_mtim};
     if ((kept != 0 && !files::setAttributes(staged->handle(), kept, kKeptAttributes)) ||
-        futimens(staged->handle(), times) != 0 || !staged->commit(flush)) {
+        !staged->commit(flush)) {
+        return fail(ERRORONDEST, cannot(from, to, lastError()));
+    }
+    return keepWriteTime(status, from, to, slot);
+}
+
+// Set on the name the file has at last: some FAT drivers stamp an entry with the time of the
+// rename that put it there, and a later sync would take the copy for a newer file.
+bool FileTransfer::keepWriteTime(const struct stat& status, const QString& from, const QString& to,
+                                 const FileSlot& slot) {
+    const timespec times[2] = {status.st_atim, status.st_mtim};
+    if (utimensat(slot.folder(), slot.name().constData(), times, AT_SYMLINK_NOFOLLOW) != 0) {
         return fail(ERRORONDEST, cannot(from, to, lastError()));
     }
     return true;

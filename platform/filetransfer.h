@@ -30,6 +30,8 @@ private:
     Go folderFor(const QString& to);
     bool copy(const ReadOnlyFile& source, const struct stat& status, const QString& from,
               const QString& to, const FileSlot& slot, bool flush);
+    bool keepWriteTime(const struct stat& status, const QString& from, const QString& to,
+                       const FileSlot& slot);
     QString verb() const;  // "copy" or "move"
     // "Cannot copy "C:\a.mp3" to "E:\a.mp3": " and the reason.
     QString cannot(const QString& from, const QString& to, const QString& reason) const;

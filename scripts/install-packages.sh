@@ -25,6 +25,8 @@ packages=(
   # formatting the player's disk, and reading the result in the tests
   dosfstools
   mtools
+  # a FAT volume mounted in user space, for the tests of what a FAT driver does to a copy
+  fusefat
   # the collection bench counts system calls per file
   strace
   # a tray host, for trying zeltray by hand under a bare X server

@@ -4,8 +4,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <QStyle>
 #include <QTreeView>
 #include <QUrl>
 
@@ -101,6 +105,21 @@ QString qtFilter(const QString& filter) {
     return filters.join(QStringLiteral(";;"));
 }
 
+// The system's boxes grow to show their whole title; Qt sizes a box by its text alone, and a
+// short text left "Save Settings" as "S...s". The title bar's buttons and icon need room too.
+void roomForTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) {
+        return;
+    }
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) +
+                      5 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 // Room for a song's name, size and type without cutting them.
 constexpr QSize DialogRoom(760, 480);
 
@@ -167,6 +186,7 @@ Prompts::Button QtPrompts::message(const QString& text, const QString& title, Bu
                                    Icon icon) {
     QMessageBox box(boxIcon(icon), title, text, standardButtons(buttons),
                     QApplication::activeWindow());
+    roomForTitle(box);
     // A box closed with its close button answers Cancel where it has one, else its only button.
     return answer(box.exec());
 }

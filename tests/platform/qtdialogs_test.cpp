@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -105,4 +106,22 @@ TEST_F(QtDialogsTest, PickOutsideEveryDriveIsToldAndCancels) {
     EXPECT_EQ(prompts.openFile("Open", "MP3 Files(*.mp3)|*.mp3"), std::nullopt);
     EXPECT_TRUE(told.startsWith(outside + " is outside every drive.")) << told.toStdString();
     EXPECT_TRUE(told.contains("C:  " + c)) << told.toStdString();
+}
+
+TEST_F(QtDialogsTest, AMessageBoxIsWideEnoughForItsWholeTitle) {
+    int width = 0;
+    int titleRoom = 0;
+    whenShown<QMessageBox>([&](QMessageBox* box) {
+        QFont bold = box->font();
+        bold.setBold(true);
+        // The title, and beside it the frame's icon and its three buttons.
+        titleRoom = QFontMetrics(bold).horizontalAdvance(box->windowTitle()) +
+                    4 * box->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        width = box->width();
+        box->accept();
+    });
+
+    prompts.message("Setting saved!!", "Save Settings", platform::Prompts::Buttons::Ok,
+                    platform::Prompts::Icon::None);
+    EXPECT_GE(width, titleRoom);
 }

@@ -23,13 +23,26 @@ struct Walk {
     QSet<FolderId> visited;
 };
 
-// Visits the folder open at fd, which has not been visited, and walks on below it; false when
-// it cannot be read.
+// Whether the folder is one not seen before; from now on it has been.
+bool firstVisit(Walk& walk, dev_t device, ino_t inode) {
+    const FolderId id(device, inode);
+    if (walk.visited.contains(id)) {
+        return false;
+    }
+    walk.visited.insert(id);
+    return true;
+}
+
+// Visits the folder open at fd unless it was visited already, and walks on below it; false
+// when it cannot be read.
 bool walkOpen(int fd, const QByteArray& hostFolder, const QString& winFolder,
               const FolderListing* parent, Walk& walk) {
     const std::optional<FolderListing> listing =
         FolderListing::read(fd, hostFolder, FolderListing::Look::EachEntry, parent);
     close(fd);
+    if (listing && !firstVisit(walk, listing->entries().device(), listing->entries().inode())) {
+        return true;
+    }
     walk.visit(winFolder, listing);
     if (!listing) {
         return false;
@@ -42,26 +55,18 @@ bool walkOpen(int fd, const QByteArray& hostFolder, const QString& winFolder,
             continue;
         }
         const QByteArray hostSub = hostFolder + '/' + QFile::encodeName(name);
-        const QString winSub = prefix + name;
         // A link could lead out of the tree or round in a circle.
         const int sub =
             open(hostSub.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        struct stat status {};
-        const bool known =
-            sub >= 0 ? fstat(sub, &status) == 0 : lstat(hostSub.constData(), &status) == 0;
-        const FolderId id(status.st_dev, status.st_ino);
-        if (!known || !S_ISDIR(status.st_mode) || walk.visited.contains(id)) {
-            if (sub >= 0) {
-                close(sub);
-            }
+        if (sub >= 0) {
+            walkOpen(sub, hostSub, prefix + name, &*listing, walk);
             continue;
         }
-        walk.visited.insert(id);
-        if (sub >= 0) {
-            walkOpen(sub, hostSub, winSub, &*listing, walk);
-        } else {
-            // A folder that is there but cannot be read still counts.
-            walk.visit(winSub, std::nullopt);
+        // A folder that is there but cannot be read still counts.
+        struct stat status {};
+        if (lstat(hostSub.constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+            firstVisit(walk, status.st_dev, status.st_ino)) {
+            walk.visit(prefix + name, std::nullopt);
         }
     }
     return true;
@@ -75,15 +80,10 @@ bool walkFolders(const QString& winFolder, const FolderVisit& visit) {
     const QByteArray hostFolder = QFile::encodeName(host.value_or(QString()));
     const int fd =
         host ? open(hostFolder.constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC) : -1;
-    struct stat status {};
-    if (fd < 0 || fstat(fd, &status) != 0) {
-        if (fd >= 0) {
-            close(fd);
-        }
+    if (fd < 0) {
         visit(winFolder, std::nullopt);
         return false;
     }
-    walk.visited.insert(FolderId(status.st_dev, status.st_ino));
     return walkOpen(fd, hostFolder, winFolder, nullptr, walk);
 }
 

@@ -9,6 +9,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/folderentries.h"
+
 namespace platform::files {
 
 // What is known of one file on a drive-letter path.
@@ -16,12 +18,6 @@ struct FileFacts {
     std::optional<bool> visible;  // a plain look-up finds it: a file, neither hidden nor system
     std::optional<qint64> size;   // its length, from a look-up or an open
     std::optional<QString> host;  // the host path that the path resolved to
-};
-
-// A host folder's entries as it listed them: names and the types the listing told.
-struct FolderEntries {
-    dev_t device = 0;
-    QList<QPair<QByteArray, unsigned char>> entries;
 };
 
 // While one lives on a thread, what the layer learns about files is kept: whether a plain

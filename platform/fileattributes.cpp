@@ -117,6 +117,11 @@ bool keepsStoredAttributes(const QByteArray& hostFolder) {
     });
 }
 
+bool keepsStoredAttributes(int fd, const QByteArray& hostFolder) {
+    return askedOnce(CommandFacts::markedFolder(hostFolder),
+                     [fd] { return fgetxattr(fd, kFolderMarkName, nullptr, 0) >= 0; });
+}
+
 unsigned keptAttributes(const QByteArray& path, bool fat, bool folderMarked) {
     if (fat) {
         return fatAttributes(path).value_or(0);

@@ -13,6 +13,8 @@ bool onFatVolume(const QByteArray& path, dev_t device);
 // Whether the entries of the host folder may carry stored attributes: storing one marks the
 // folder, so a folder without the mark needs no look at its entries. Asked once per command.
 bool keepsStoredAttributes(const QByteArray& hostFolder);
+// The same for the host folder open at fd.
+bool keepsStoredAttributes(int fd, const QByteArray& hostFolder);
 // The attributes kept for the entry at path, its write bits aside: FAT attributes on FAT,
 // elsewhere the stored ones where its folder is marked, and hidden for a name that begins with
 // a dot.

@@ -3,7 +3,6 @@
 #include <dirent.h>
 
 #include <QFile>
-#include <algorithm>
 
 #include "platform/commandfacts.h"
 #include "platform/drivemap.h"
@@ -23,45 +22,28 @@ std::optional<FolderListing> listingOf(const QString& winFolder, Look look) {
     return folder ? FolderListing::read(QFile::encodeName(*folder), look) : std::nullopt;
 }
 
-// The entries of a folder that it shows as the wanted kind, by their Windows names, unsorted.
+// The sorted Windows names of the entries of a folder that it shows as the wanted kind.
 // The running command keeps that a plain look-up finds each plain file shown; a link may lead
 // where a look-up does not go, and "?" stands for characters that no look-up by name reaches.
-QStringList shownEntries(const QString& winFolder, Kind wanted, const WildcardMatch& match) {
-    QStringList names;
+QStringList shownNames(const QString& winFolder, Kind wanted, const WildcardMatch& match) {
     const std::optional<FolderListing> listing = listingOf(winFolder, Look::EachEntry);
     if (!listing) {
-        return names;
+        return {};
     }
-    const bool learn = wanted == Kind::File && CommandFacts::held();
-    for (const auto& [raw, type] : listing->entries().entries) {
-        if (!FolderListing::mayBe(type, wanted)) {
-            continue;
-        }
-        QString name = windowsName(raw);
-        if (!match.matches(name) || !listing->shows(raw, type, wanted)) {
-            continue;
-        }
-        if (learn && type == DT_REG && !name.contains(u'?')) {
+    if (wanted != Kind::File || !CommandFacts::held()) {
+        return listing->names(wanted, match);
+    }
+    return listing->names(wanted, match, [&winFolder](const QString& name, unsigned char type) {
+        if (type == DT_REG && !name.contains(u'?')) {
             CommandFacts::file(winFolder + u'\\' + name)->visible = true;
         }
-        names.append(std::move(name));
-    }
-    return names;
-}
-
-void sortAsListed(QStringList& names) {
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int order = a.compare(b, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : a < b;
     });
 }
 
 }  // namespace
 
 QStringList listFiles(const QString& winFolder, const QString& pattern) {
-    QStringList names = shownEntries(winFolder, Kind::File, WildcardMatch(pattern));
-    sortAsListed(names);
-    return names;
+    return shownNames(winFolder, Kind::File, WildcardMatch(pattern));
 }
 
 qsizetype countFileNames(const QString& winFolder, const QString& pattern) {
@@ -71,7 +53,7 @@ qsizetype countFileNames(const QString& winFolder, const QString& pattern) {
     }
     const WildcardMatch match(pattern);
     qsizetype count = 0;
-    for (const auto& [raw, type] : listing->entries().entries) {
+    for (const auto& [raw, type] : listing->entries()) {
         if (!FolderListing::mayBe(type, Kind::File) || !listing->shows(raw, type, Kind::File)) {
             continue;
         }
@@ -79,7 +61,7 @@ qsizetype countFileNames(const QString& winFolder, const QString& pattern) {
         if (isPlainWindowsName(raw)) {
             count += match.matchesPlain(raw) ? 1 : 0;
         } else {
-            const QString name = windowsName(raw);
+            const QString name = windowsName(raw.toByteArray());
             count += !name.contains(u'?') && match.matches(name) ? 1 : 0;
         }
     }
@@ -87,9 +69,7 @@ qsizetype countFileNames(const QString& winFolder, const QString& pattern) {
 }
 
 QStringList listFolders(const QString& winFolder) {
-    QStringList names = shownEntries(winFolder, Kind::Folder, WildcardMatch(QStringLiteral("*")));
-    sortAsListed(names);
-    return names;
+    return shownNames(winFolder, Kind::Folder, WildcardMatch(QStringLiteral("*")));
 }
 
 }  // namespace platform::files

@@ -75,3 +75,17 @@ TEST_F(WinListingTest, FilesHiddenByTheirAttributesAreLeftOut) {
     ASSERT_TRUE(files::setAttributes(drive + "/Music/Secret", files::Hidden));
     EXPECT_TRUE(files::listFolders("C:\\Music").isEmpty());
 }
+
+// The kernel hands a folder of thousands of long names over in several reads.
+TEST_F(WinListingTest, AFolderOfThousandsOfEntriesListsEachOnce) {
+    QDir(drive).mkpath("Big");
+    QStringList expected;
+    for (int i = 0; i < 3000; ++i) {
+        const QString name = QStringLiteral("a long name to fill the listing's buffer %1.mp3")
+                                 .arg(i, 4, 10, QChar(u'0'));
+        QFile(drive + "/Big/" + name).open(QIODevice::WriteOnly);
+        expected.append(name);
+    }
+    EXPECT_EQ(files::listFiles("C:\\Big", "*.mp3"), expected);
+    EXPECT_EQ(files::countFileNames("C:\\Big", "*.mp3"), 3000);
+}

@@ -1,26 +1,23 @@
 #include "tunewright/listing/mp3listing.h"
 
-#include "platform/commandfacts.h"
-#include "platform/winfolders.h"
-#include "tunewright/library/collection/folderwalker.h"
+#include "platform/folderwalk.h"
+#include "platform/wildcardmatch.h"
 
 std::optional<QStringList> Mp3Listing::list(const QString& folder) {
-    if (!platform::files::folderExists(folder)) {
-        return std::nullopt;
-    }
-    // Each folder is read once for its sub-folders and its files.
-    const platform::files::CommandFacts facts;
-    FolderWalker walker;
-    walker.setSubFolders(true);
-    walker.setStartFolder(folder);
+    const platform::files::WildcardMatch mp3(QStringLiteral("*.mp3"));
     QStringList paths;
-    for (const QString& each : walker.folders()) {
-        const QString prefix = each.endsWith(u'\\') ? each : each + u'\\';
-        for (const QString& name : walker.files(each)) {
-            if (!name.contains(u'?')) {
-                paths.append(prefix + name);
+    const bool read =
+        platform::files::walkFolders(folder, [&](const QString& each, const auto& listing) {
+            if (!listing) {
+                return;
             }
-        }
-    }
-    return paths;
+            const QString prefix = each.endsWith(u'\\') ? each : each + u'\\';
+            for (const QString& name :
+                 listing->names(platform::files::FolderListing::Kind::File, mp3)) {
+                if (!name.contains(u'?')) {
+                    paths.append(prefix + name);
+                }
+            }
+        });
+    return read ? std::optional(paths) : std::nullopt;
 }

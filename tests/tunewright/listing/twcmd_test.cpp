@@ -61,16 +61,22 @@ TEST(TwcmdTest, ListsEachFolderSortedThenItsSubFoldersLeavingOutWhatTheInterpret
                                 u"C:\\notes.txt"_s, u"C:\\Music\\z.mp3"_s,
                                 u"C:\\Music\\Sub\\y.mp3"_s, u"C:\\Alpha\\x.mp3"_s,
                                 u"C:\\Alpha\\Ünï 日本.mp3"_s, u"C:\\hidden.mp3"_s,
-                                u"C:\\system.mp3"_s, u"D:\\d.mp3"_s}) {
+                                u"C:\\system.mp3"_s, u"D:\\d.mp3"_s, u"C:\\Secret\\s.mp3"_s,
+                                u"C:\\Music\\Sub\\system.mp3"_s, u"C:\\.dot\\in.mp3"_s}) {
         run.machine.writeFile(path, "song");
     }
-    ASSERT_TRUE(platform::files::setAttributes(run.machine.host(u"C:\\hidden.mp3"_s),
-                                               platform::files::Hidden));
-    ASSERT_TRUE(platform::files::setAttributes(run.machine.host(u"C:\\system.mp3"_s),
-                                               platform::files::System));
+    for (const auto& [path, attribute] :
+         {std::pair(u"C:\\hidden.mp3"_s, platform::files::Hidden),
+          std::pair(u"C:\\system.mp3"_s, platform::files::System),
+          std::pair(u"C:\\Secret"_s, platform::files::Hidden),
+          std::pair(u"C:\\Music\\Sub\\system.mp3"_s, platform::files::System)}) {
+        ASSERT_TRUE(platform::files::setAttributes(run.machine.host(path), attribute));
+    }
     const QString c = run.machine.host(u"C:\\"_s);
     QFile(c + u"/b.mp3"_s).copy(c + u"/.dot.mp3"_s);
     QFile(c + u"/b.mp3"_s).copy(c + u"/bad:name.mp3"_s);
+    ASSERT_TRUE(QDir(c).mkpath(u"bad:folder"_s));
+    QFile(c + u"/b.mp3"_s).copy(c + u"/bad:folder/in.mp3"_s);
     ASSERT_EQ(symlink((c + u"/Music"_s).toUtf8().constData(), (c + u"/Linked"_s).toUtf8().constData()),
               0);
     // A list file that holds lines already keeps them, as ">>" does.

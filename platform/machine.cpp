@@ -137,7 +137,8 @@ Machine::Machine(const QString& folder, Host host)
 void Machine::recordServed(const UdisksVolumes& served) {
     for (const QChar letter : drives_.letters()) {
         // C: is the home folder; D: onwards are the removable mount points.
-        const UdisksVolume* volume = letter == u'C' ? nullptr : served.at(drives_.hostFolder(letter));
+        const UdisksVolume* volume =
+            letter == u'C' ? nullptr : served.at(drives_.hostFolder(letter));
         if (volume != nullptr) {
             served_.insert(letter, *volume);
         }

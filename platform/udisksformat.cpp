@@ -20,8 +20,8 @@ QDBusMessage formatCall(const QString& block, const QString& label, bool erase) 
     if (erase) {
         options.insert(QStringLiteral("erase"), QStringLiteral("zero"));
     }
-    QDBusMessage request =
-        QDBusMessage::createMethodCall(kUdisksService, block, kUdisksBlock, QStringLiteral("Format"));
+    QDBusMessage request = QDBusMessage::createMethodCall(kUdisksService, block, kUdisksBlock,
+                                                          QStringLiteral("Format"));
     request << QStringLiteral("vfat") << options;
     return request;
 }
@@ -32,8 +32,9 @@ QString run(const QDBusConnection& bus, const UdisksVolume& volume, const QStrin
     const auto object = objects.constFind(volume.block);
     if (object == objects.cend() ||
         object->value(kUdisksBlock).value(QStringLiteral("Drive")).toString() != volume.drive) {
-        return QStringLiteral("the disk there now is not the one found when the program started, "
-                              "or it was taken out. Nothing was formatted.");
+        return QStringLiteral(
+            "the disk there now is not the one found when the program started, "
+            "or it was taken out. Nothing was formatted.");
     }
     if (!udisksMountPoints(object->value(kUdisksFilesystem)).isEmpty()) {
         QDBusMessage unmount = QDBusMessage::createMethodCall(
@@ -46,8 +47,8 @@ QString run(const QDBusConnection& bus, const UdisksVolume& volume, const QStrin
     }
     const qint64 size = object->value(kUdisksBlock).value(QStringLiteral("Size")).toLongLong();
     UdisksJobWatch erasing(bus, volume.block, size, quick ? DiskFormat::Progress() : progress);
-    const QString error = erasing.wait(bus.asyncCall(formatCall(volume.block, label, !quick),
-                                                     kFormatTimeoutMs));
+    const QString error =
+        erasing.wait(bus.asyncCall(formatCall(volume.block, label, !quick), kFormatTimeoutMs));
     if (error.isEmpty() || !erasing.cancelled()) {
         return error;
     }

@@ -57,8 +57,8 @@ void UdisksJobWatch::look() {
             !job.value(QStringLiteral("Cancelable")).toBool()) {
             continue;
         }
-        QDBusMessage cancel = QDBusMessage::createMethodCall(kUdisksService, object.key(), kUdisksJob,
-                                                             QStringLiteral("Cancel"));
+        QDBusMessage cancel = QDBusMessage::createMethodCall(kUdisksService, object.key(),
+                                                             kUdisksJob, QStringLiteral("Cancel"));
         cancel << QVariantMap();
         cancelled_ = bus_.call(cancel, QDBus::Block, 30000).type() == QDBusMessage::ReplyMessage;
     }

@@ -75,14 +75,13 @@ QString setPartitionType(const QString& hostFile, quint8 type) {
 QString DiskFormat::format(const Machine& machine, const Request& request) {
     const QString root = QString(request.letter.toUpper()) + QStringLiteral(":\\");
     if (machine.value(QStringLiteral("DriveDisks"), QString(request.letter.toUpper())).isEmpty()) {
-        const QString folder = machine.drives().hostFolder(request.letter);
-        const std::optional<QString> served =
-            folder.isEmpty() ? std::nullopt
-                             : UdisksFormat::format(folder, request.label, request.quick);
+        const std::optional<UdisksVolume> served = machine.servedVolume(request.letter);
         if (!served) {
             return FormatTarget::folderMessage(request.letter);
         }
-        return served->isEmpty() ? QString() : failed(root, *served);
+        const QString error =
+            UdisksFormat::format(*served, request.label, request.quick, request.progress);
+        return error.isEmpty() ? QString() : failed(root, error);
     }
     std::variant<FormatTarget, QString> opened = FormatTarget::open(machine, request.letter);
     if (const QString* message = std::get_if<QString>(&opened)) {

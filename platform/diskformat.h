@@ -10,8 +10,9 @@ namespace platform {
 class Machine;
 
 // Formats the disk that machine.ini's [DriveDisks] gives a drive (a disk image or a block device
-// of [Disks]) with mkfs.fat. Nothing else is ever formatted: a drive that is only a folder is
-// refused before anything is opened.
+// of [Disks]) with mkfs.fat, or the stick the desktop's storage service had mounted at the
+// drive's folder when the machine was read. Nothing else is ever formatted: a drive that is
+// only a folder is refused before anything is opened.
 class DiskFormat {
 public:
     enum class Fat { Fat16, Fat32 };

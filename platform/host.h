@@ -2,14 +2,16 @@
 
 #include "platform/mounttable.h"
 #include "platform/udevsnapshot.h"
+#include "platform/udisksvolumes.h"
 
 namespace platform {
 
 // What a machine takes from the host it runs on where machine.ini leaves it open: the mounted
-// volumes and the disks.
+// volumes, the disks and what the removable-storage service serves.
 struct Host {
     MountTable mounts{{}, {}, {}};
     UdevSnapshot disks;
+    UdisksVolumes served;
 };
 
 }  // namespace platform

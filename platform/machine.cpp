@@ -87,10 +87,11 @@ void Machine::useHost(std::optional<Host> host) {
     reload();
 }
 
-// udev is asked only on a desktop that machine.ini leaves open.
-Machine::Machine(const QString& folder) : Machine(folder, Host{MountTable::system(), {}}) {
+// udev and the storage service are asked only on a desktop that machine.ini leaves open.
+Machine::Machine(const QString& folder) : Machine(folder, Host{MountTable::system(), {}, {}}) {
     if (!ini_.hasSection(kDrives)) {
         disks_ = DesktopDisks(UdevSnapshot::system());
+        recordServed(UdisksVolumes::system());
     }
 }
 
@@ -99,7 +100,7 @@ bool Machine::onDesktop() const {
 }
 
 Machine::Machine(const QString& folder, const MountTable& mounts)
-    : Machine(folder, Host{mounts, {}}) {}
+    : Machine(folder, Host{mounts, {}, {}}) {}
 
 Machine::Machine(const QString& folder, Host host)
     : folder_(folder),
@@ -121,6 +122,7 @@ Machine::Machine(const QString& folder, Host host)
             drives_.map(letter, point);
             letter = QChar(letter.unicode() + 1);
         }
+        recordServed(host.served);
         return;
     }
     for (const auto& [key, hostFolder] : ini_.entries(kDrives)) {
@@ -129,6 +131,23 @@ Machine::Machine(const QString& folder, Host host)
             drives_.map(letter, QDir(folder_).absoluteFilePath(hostFolder));
         }
     }
+}
+
+// Recorded while the sticks are mounted, so one unmounted later is still known for formatting.
+void Machine::recordServed(const UdisksVolumes& served) {
+    for (const QChar letter : drives_.letters()) {
+        // C: is the home folder; D: onwards are the removable mount points.
+        const UdisksVolume* volume =
+            letter == u'C' ? nullptr : served.at(drives_.hostFolder(letter));
+        if (volume != nullptr) {
+            served_.insert(letter, *volume);
+        }
+    }
+}
+
+std::optional<UdisksVolume> Machine::servedVolume(QChar letter) const {
+    const auto found = served_.constFind(letter.toUpper());
+    return found == served_.cend() ? std::nullopt : std::optional(found.value());
 }
 
 QString Machine::value(const QString& section, const QString& key, const QString& fallback) const {

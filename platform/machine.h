@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QMap>
 #include <QString>
 #include <QVersionNumber>
 #include <optional>
@@ -61,16 +62,21 @@ public:
     bool onDesktop() const;
     // The disks found on this desktop: only without [Drives].
     const DesktopDisks& desktopDisks() const { return disks_; }
+    // The storage service's file system that was mounted at the drive's folder when this
+    // machine was read: only for D: onwards without [Drives].
+    std::optional<UdisksVolume> servedVolume(QChar letter) const;
 
 private:
     int number(const QString& key) const;
     QVersionNumber version() const;
+    void recordServed(const UdisksVolumes& served);
 
     QString folder_;
     IniFile ini_;  // [System] completed with this host's defaults
     MountTable mounts_;
     DriveMap drives_;
     DesktopDisks disks_;
+    QMap<QChar, UdisksVolume> served_;
 };
 
 }  // namespace platform

@@ -1,9 +1,8 @@
 #include "platform/udisksformat.h"
 
 #include <QDBusMessage>
-#include <QDir>
-#include <QFileInfo>
 
+#include "platform/udisksjobwatch.h"
 #include "platform/udisksobjects.h"
 
 namespace platform {
@@ -13,63 +12,61 @@ namespace {
 // A full format zeros the stick: long, but the service reports when it is done.
 constexpr int kFormatTimeoutMs = 4 * 3600 * 1000;
 
-QString canonical(const QString& folder) {
-    const QString path = QFileInfo(folder).canonicalFilePath();
-    return path.isEmpty() ? QDir::cleanPath(folder) : path;
+QDBusMessage formatCall(const QString& block, const QString& label, bool erase) {
+    QVariantMap options{{QStringLiteral("update-partition-type"), true}};
+    if (!label.isEmpty()) {
+        options.insert(QStringLiteral("label"), label);
+    }
+    if (erase) {
+        options.insert(QStringLiteral("erase"), QStringLiteral("zero"));
+    }
+    QDBusMessage request = QDBusMessage::createMethodCall(kUdisksService, block, kUdisksBlock,
+                                                          QStringLiteral("Format"));
+    request << QStringLiteral("vfat") << options;
+    return request;
 }
 
-// The block device whose file system is mounted at the folder.
-QString blockMountedAt(const UdisksObjects& objects, const QString& folder) {
-    const QString wanted = canonical(folder);
-    for (auto object = objects.begin(); object != objects.end(); ++object) {
-        const QByteArrayList points =
-            object->value(kUdisksFilesystem).value(QStringLiteral("MountPoints")).value<QByteArrayList>();
-        for (QByteArray point : points) {
-            if (point.endsWith('\0')) {
-                point.chop(1);
-            }
-            if (canonical(QFile::decodeName(point)) == wanted) {
-                return object.key();
-            }
+QString run(const QDBusConnection& bus, const UdisksVolume& volume, const QString& label,
+            bool quick, const DiskFormat::Progress& progress) {
+    const UdisksObjects objects = udisksObjects(bus);
+    const auto object = objects.constFind(volume.block);
+    if (object == objects.cend() ||
+        object->value(kUdisksBlock).value(QStringLiteral("Drive")).toString() != volume.drive) {
+        return QStringLiteral(
+            "the disk there now is not the one found when the program started, "
+            "or it was taken out. Nothing was formatted.");
+    }
+    if (!udisksMountPoints(object->value(kUdisksFilesystem)).isEmpty()) {
+        QDBusMessage unmount = QDBusMessage::createMethodCall(
+            kUdisksService, volume.block, kUdisksFilesystem, QStringLiteral("Unmount"));
+        unmount << QVariantMap();
+        const QDBusMessage reply = bus.call(unmount, QDBus::Block, 30000);
+        if (reply.type() != QDBusMessage::ReplyMessage) {
+            return reply.errorMessage();
         }
     }
-    return {};
-}
-
-// Empty when the call was answered, else the service's error.
-QString call(const QDBusConnection& bus, QDBusMessage request, int timeoutMs) {
-    const QDBusMessage reply = bus.call(request, QDBus::Block, timeoutMs);
-    return reply.type() == QDBusMessage::ReplyMessage ? QString() : reply.errorMessage();
+    const qint64 size = object->value(kUdisksBlock).value(QStringLiteral("Size")).toLongLong();
+    UdisksJobWatch erasing(bus, volume.block, size, quick ? DiskFormat::Progress() : progress);
+    const QString error =
+        erasing.wait(bus.asyncCall(formatCall(volume.block, label, !quick), kFormatTimeoutMs));
+    if (error.isEmpty() || !erasing.cancelled()) {
+        return error;
+    }
+    // A stopped erase leaves the stick part zeroed with no file system at all; like a stopped
+    // format of an image it is still given its empty one.
+    return UdisksJobWatch(bus, volume.block, size, {})
+        .wait(bus.asyncCall(formatCall(volume.block, label, false), kFormatTimeoutMs));
 }
 
 }  // namespace
 
-std::optional<QString> UdisksFormat::format(const QString& mountPoint, const QString& label,
-                                            bool quick) {
+QString UdisksFormat::format(const UdisksVolume& volume, const QString& label, bool quick,
+                             const DiskFormat::Progress& progress) {
     const QString name = QStringLiteral("tunewright-format");
-    std::optional<QString> result;
+    QString result;
     {
         const QDBusConnection bus = QDBusConnection::connectToBus(udisksBusAddress(), name);
-        const QString block = blockMountedAt(udisksObjects(bus), mountPoint);
-        if (!block.isEmpty()) {
-            QDBusMessage unmount = QDBusMessage::createMethodCall(
-                kUdisksService, block, kUdisksFilesystem, QStringLiteral("Unmount"));
-            unmount << QVariantMap();
-            result = call(bus, unmount, 30000);
-        }
-        if (result && result->isEmpty()) {
-            QVariantMap options{{QStringLiteral("update-partition-type"), true}};
-            if (!label.isEmpty()) {
-                options.insert(QStringLiteral("label"), label);
-            }
-            if (!quick) {
-                options.insert(QStringLiteral("erase"), QStringLiteral("zero"));
-            }
-            QDBusMessage request = QDBusMessage::createMethodCall(kUdisksService, block, kUdisksBlock,
-                                                                  QStringLiteral("Format"));
-            request << QStringLiteral("vfat") << options;
-            result = call(bus, request, kFormatTimeoutMs);
-        }
+        result = run(bus, volume, label, quick, progress);
     }
     QDBusConnection::disconnectFromBus(name);
     return result;

@@ -1,6 +1,20 @@
 #include "platform/udisksnodes.h"
 
+#include <QFile>
+
 namespace platform {
+
+QStringList udisksMountPoints(const QVariantMap& filesystem) {
+    QStringList points;
+    for (QByteArray point :
+         filesystem.value(QStringLiteral("MountPoints")).value<QByteArrayList>()) {
+        while (point.endsWith('\0')) {
+            point.chop(1);
+        }
+        points << QFile::decodeName(point);
+    }
+    return points;
+}
 
 namespace {
 
@@ -17,19 +31,6 @@ QString driveId(const QVariantMap& drive) {
         }
     }
     return parts.join(u'-').replace(u' ', u'_');
-}
-
-QString firstMountPoint(const QVariantMap& filesystem) {
-    const QByteArrayList points =
-        filesystem.value(QStringLiteral("MountPoints")).value<QByteArrayList>();
-    if (points.isEmpty()) {
-        return {};
-    }
-    QByteArray point = points.first();
-    while (point.endsWith('\0')) {
-        point.chop(1);
-    }
-    return QString::fromUtf8(point);
 }
 
 DeviceNode makeNode(const QString& instanceId, const QString& parent) {
@@ -54,7 +55,7 @@ QList<DeviceNode> volumesOf(const UdisksObjects& objects, const QString& id, Udi
         DeviceNode volume =
             makeNode(QStringLiteral("STORAGE\\VOLUME\\%1&%2").arg(id).arg(number), QString());
         volume.interfaces = {kVolumeInterfaceClass};
-        volume.mountPoint = firstMountPoint(object.value().value(kUdisksFilesystem));
+        volume.mountPoint = udisksMountPoints(object.value().value(kUdisksFilesystem)).value(0);
         volume.deviceDesc = QStringLiteral("Volume");
         if (!volume.mountPoint.isEmpty()) {
             drive->mountedFilesystems << object.key();

@@ -18,8 +18,12 @@ inline const QString kUdisksPartition = QStringLiteral("org.freedesktop.UDisks2.
 inline const QString kUdisksFilesystem = QStringLiteral("org.freedesktop.UDisks2.Filesystem");
 
 // The service's objects: object path, then interface name, then its properties (object paths
-// as text, byte arrays as QByteArray, arrays of byte arrays as QByteArrayList).
+// as text, arrays of them as QStringList, byte arrays as QByteArray, arrays of byte arrays as
+// QByteArrayList).
 using UdisksObjects = QMap<QString, QMap<QString, QVariantMap>>;
+
+// Where a file system of the service is mounted now, in its order.
+QStringList udisksMountPoints(const QVariantMap& filesystem);
 
 // A USB drive as the service shows it, and what stopping it takes.
 struct UdisksDrive {

@@ -9,8 +9,8 @@ namespace platform {
 
 namespace {
 
-// Object paths become text and arrays of byte arrays a QByteArrayList; other nested values
-// are not needed.
+// Object paths become text, arrays of them a QStringList and arrays of byte arrays a
+// QByteArrayList; other nested values are not needed.
 QVariant plain(const QVariant& value) {
     if (value.metaType() == QMetaType::fromType<QDBusObjectPath>()) {
         return value.value<QDBusObjectPath>().path();
@@ -19,6 +19,13 @@ QVariant plain(const QVariant& value) {
         return value;
     }
     const QDBusArgument argument = value.value<QDBusArgument>();
+    if (argument.currentSignature() == u"ao") {
+        QStringList paths;
+        for (const QDBusObjectPath& path : qdbus_cast<QList<QDBusObjectPath>>(argument)) {
+            paths << path.path();
+        }
+        return paths;
+    }
     if (argument.currentSignature() != u"aay") {
         return {};
     }

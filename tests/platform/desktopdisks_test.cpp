@@ -101,7 +101,7 @@ TEST(DesktopDisksTest, TheKeysAndDisksLiveForTheRunAndAreNeverWritten) {
     const QString image = dir.filePath(u"sdb"_s);
     DiskImageBuilder::fat32AtLba2048(0x1A2B3C4D).writeTo(image);
     machine.useDesktop(
-        {platform::MountTable({}, {}, {}), UdevRecording().usbDisk(image, Stick()).snapshot()});
+        {platform::MountTable({}, {}, {}), UdevRecording().usbDisk(image, Stick()).snapshot(), {}});
     const QByteArray ini = machine.machineIni();
 
     const std::optional<platform::RegKey> classKey =
@@ -189,7 +189,7 @@ TEST(DesktopDisksTest, TheRebuiltSerialIsTheMountedVolumesOwn) {
             platform::MountTable::parseMountInfo("40 22 8:17 / /media/me/PLAYER rw - " +
                                                  s.fsType.toUtf8() + " /dev/sdb1 rw\n"),
             {{u"/dev/sdb1"_s, s.uuid}}, {});
-        machine.useDesktop({mounts, UdevRecording().usbDisk(u"/nonexistent/sdb"_s, s).snapshot()});
+        machine.useDesktop({mounts, UdevRecording().usbDisk(u"/nonexistent/sdb"_s, s).snapshot(), {}});
         const platform::Machine& m = platform::Machine::current();
         ASSERT_EQ(m.drives().hostFolder(u'D'), u"/media/me/PLAYER"_s);
         const std::optional<RawDisk> disk =

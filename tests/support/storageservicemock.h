@@ -31,8 +31,8 @@ public:
     void unplug(const QString& name);
     // The next call of the method fails with the error.
     void failNext(const QString& method, const QString& error);
-    // "Unmount PATH", "PowerOff PATH", "Eject PATH", "Format PATH TYPE OPTION=VALUE..." in the
-    // order called.
+    // "Unmount PATH", "PowerOff PATH", "Eject PATH", "Format PATH TYPE OPTION=VALUE...",
+    // "Cancel JOBPATH" in the order called. A format with erase runs as a job of about a second.
     QStringList calls();
 
 private:

@@ -211,7 +211,7 @@ TEST(NtDiskSearch, FindsAStickOnADesktopFromWhatUdevTells) {
             platform::MountTable::parseMountInfo("40 22 8:17 / /media/me/PLAYER rw - " +
                                                  c.fsType.toUtf8() + " /dev/sdb1 rw\n"),
             {{"/dev/sdb1", c.uuid}}, {});
-        t.machine.useDesktop({mounts, UdevRecording().usbDisk("/nonexistent/sdb", stick).snapshot()});
+        t.machine.useDesktop({mounts, UdevRecording().usbDisk("/nonexistent/sdb", stick).snapshot(), {}});
         EXPECT_EQ(t.search(), c.deviceDrive);
         EXPECT_TRUE(t.formatDisk.offered.isEmpty());
         EXPECT_TRUE(t.prompts.asked().isEmpty());

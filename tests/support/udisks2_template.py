@@ -25,9 +25,10 @@ PARTITION = 'org.freedesktop.UDisks2.Partition'
 FILESYSTEM = 'org.freedesktop.UDisks2.Filesystem'
 JOB = 'org.freedesktop.UDisks2.Job'
 
-# 64 MiB; an erase takes four steps of this many milliseconds.
+# 64 MiB; an erase takes four steps of this many milliseconds: long beside the client's look
+# every 200 ms, so a loaded machine still sees each step.
 BLOCK_SIZE = 64 << 20
-STEP_MS = 250
+STEP_MS = 1000
 
 
 def load(mock, _parameters):

@@ -70,8 +70,6 @@ public:
     // The find of the "Mp3 Finder" tab, and the commands that edit the play list.
     FindCommands& find() const { return *find_; }
     PlayListEditCommands& playListEdit() const { return *playListEdit_; }
-    // The options, the settings file and the language menu.
-    SettingsCommands& settings() const { return *settings_; }
     // Transfer, move and delete of the selected songs, and the format dialog of the search.
     DeviceCommands& device() const { return *device_; }
 

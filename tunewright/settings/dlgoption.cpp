@@ -150,8 +150,6 @@ void dlgOption::ApplyOptions() {
 }
 
 void dlgOption::OKButton_Click() {
-    storeValue(chkSynMyDoc, Setting.CheckMyDoc);
-    storeValue(chkSynMyFavorite, Setting.CheckMyFav);
     if (Setting.ManualDiskSelect == 1 && Combo1->currentText().isEmpty()) {
         Setting.ManualDiskSelect = 0;
     }

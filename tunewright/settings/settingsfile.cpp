@@ -1,6 +1,5 @@
 #include "tunewright/settings/settingsfile.h"
 
-#include <QDir>
 #include <cerrno>
 #include <cstring>
 

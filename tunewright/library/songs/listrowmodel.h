@@ -90,7 +90,6 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
-    // Only the read path can be set this way.
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:

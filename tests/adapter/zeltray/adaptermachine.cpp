@@ -70,23 +70,26 @@ void AdapterMachine::settle() {
     }
 }
 
-QList<CDeviceEntry*> AdapterMachine::entries() {
+QList<CDeviceEntry*> AdapterMachine::entriesOf(CTrayIcon& tray) {
     QList<CDeviceEntry*> list;
-    for (auto* e = static_cast<CDeviceEntry*>(tray->Devices().GetFirst()); e;
-         e = static_cast<CDeviceEntry*>(tray->Devices().GetNext())) {
+    for (auto* e = static_cast<CDeviceEntry*>(tray.Devices().GetFirst()); e;
+         e = static_cast<CDeviceEntry*>(tray.Devices().GetNext())) {
         list << e;
     }
     return list;
 }
 
-CDeviceEntry* AdapterMachine::entry(const QString& name) {
-    const quint32 devNode = node(u"USB\\"_s + name);
-    for (CDeviceEntry* e : entries()) {
+CDeviceEntry* AdapterMachine::entryOf(CTrayIcon& tray, quint32 devNode) {
+    for (CDeviceEntry* e : entriesOf(tray)) {
         if (e->devNode == devNode) {
             return e;
         }
     }
     return nullptr;
+}
+
+CDeviceEntry* AdapterMachine::entry(const QString& name) {
+    return entryOf(*tray, node(u"USB\\"_s + name));
 }
 
 QByteArray AdapterMachine::registryText() const {

@@ -41,7 +41,10 @@ public:
 
     quint32 node(const QString& instanceId) const { return tree->locate(instanceId); }
     CDeviceEntry* entry(const QString& name);
-    QList<CDeviceEntry*> entries();
+    QList<CDeviceEntry*> entries() { return entriesOf(*tray); }
+    // Any tray's records in list order, and its record of the node (none when not listed).
+    static QList<CDeviceEntry*> entriesOf(CTrayIcon& tray);
+    static CDeviceEntry* entryOf(CTrayIcon& tray, quint32 devNode);
     QByteArray registryText() const;
 
     MachineFixture machine;

@@ -63,22 +63,9 @@ qintptr TrayMachine::click(quint32 mouseMessage, quintptr iconId) {
 }
 
 CDeviceEntry* TrayMachine::entry(const QString& name) {
-    const quint32 devNode = tree->locate(u"USB\\"_s + name);
-    CPtrDList& list = frame->TrayIcon().Devices();
-    for (auto* e = static_cast<CDeviceEntry*>(list.GetFirst()); e;
-         e = static_cast<CDeviceEntry*>(list.GetNext())) {
-        if (e->devNode == devNode) {
-            return e;
-        }
-    }
-    return nullptr;
+    return AdapterMachine::entryOf(frame->TrayIcon(), tree->locate(u"USB\\"_s + name));
 }
 
 qsizetype TrayMachine::listed() {
-    qsizetype count = 0;
-    CPtrDList& list = frame->TrayIcon().Devices();
-    for (void* e = list.GetFirst(); e; e = list.GetNext()) {
-        ++count;
-    }
-    return count;
+    return AdapterMachine::entriesOf(frame->TrayIcon()).size();
 }

@@ -1,12 +1,16 @@
 #include "tests/adapter/zeltray/adaptermachine.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 
 #include "adapter/adapterinterfaceguid.h"
+#include "adapter/devicekey.h"
 #include "adapter/devicenotify.h"
+#include "platform/registry.h"
 
 using namespace Qt::StringLiterals;
 
@@ -39,6 +43,12 @@ void AdapterMachine::addVolume(const QString& device, int number, const QString&
         disk.insert(disk.indexOf('\n', at), ", " + id.toUtf8());
     }
     devices.write(diskFile, disk);
+}
+
+void AdapterMachine::setSettings(const QString& name, quint32 settings) {
+    const std::optional<platform::RegKey> key =
+        platform::Registry::localMachine().create(DeviceKeyPath(u"USB\\"_s + name));
+    ASSERT_TRUE(key && key->setValue(u"ZELSettings"_s, platform::RegValue::fromNumber(settings)));
 }
 
 CTrayIcon& AdapterMachine::start() {

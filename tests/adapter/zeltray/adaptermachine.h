@@ -34,6 +34,8 @@ public:
                    const QByteArray& diskName = "ZEL Flash Disk");
     // A volume of the device's disk mounted at the folder (none when empty).
     void addVolume(const QString& device, int number, const QString& folder);
+    // Sets the device's "ZELSettings" in its hardware key.
+    void setSettings(const QString& name, quint32 settings);
     // Starts the tray's device half over what the folder holds now.
     CTrayIcon& start();
     // Lets the tree's notices reach the tray until nothing more comes.

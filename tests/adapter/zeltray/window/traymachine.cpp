@@ -4,9 +4,7 @@
 
 #include <QDir>
 
-#include "adapter/devicekey.h"
 #include "platform/executablefolder.h"
-#include "platform/registry.h"
 
 using namespace Qt::StringLiterals;
 
@@ -43,12 +41,6 @@ void TrayMachine::unplug(const QString& name) {
     for (const QString& file : folder.entryList({name + u"-*.dev"_s}, QDir::Files)) {
         adapter.devices.remove(file);
     }
-}
-
-void TrayMachine::setSettings(const QString& name, quint32 settings) {
-    const std::optional<platform::RegKey> key =
-        platform::Registry::localMachine().create(DeviceKeyPath(u"USB\\"_s + name));
-    ASSERT_TRUE(key && key->setValue(u"ZELSettings"_s, platform::RegValue::fromNumber(settings)));
 }
 
 CMainFrame& TrayMachine::start() {

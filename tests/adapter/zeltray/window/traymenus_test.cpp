@@ -47,7 +47,7 @@ TEST(TrayMenusTest, EachVisibleDeviceHasItsEntry) {
          [](TrayMachine& m) {
              m.addDevice(u"A"_s, "Hidden Stick", u"E"_s);
              m.addDevice(u"B"_s, "ACME Stick", u"F"_s);
-             m.setSettings(u"A"_s, 1);
+             m.adapter.setSettings(u"A"_s, 1);
          },
          WM_LBUTTONUP,
          {u"Safely Remove ACME Stick - Drive(F:) [3]"_s}},

@@ -45,7 +45,7 @@ TEST(TrayTooltipTest, PictureAndTooltipFollowTheListedDevicesAndTheirLetters) {
         {"a hidden device still counts its letters",
          [](TrayMachine& m) {
              m.addDevice(u"A"_s, "Stick", u"E"_s);
-             m.setSettings(u"A"_s, 1);
+             m.adapter.setSettings(u"A"_s, 1);
          },
          u"Safely Remove Storage Device - Drive (E:)"_s, 145, false},
         {"a stopped disk gives no letters",

@@ -12,7 +12,6 @@ using platform::PopupMenuItem;
 
 namespace {
 
-constexpr quint32 kHiddenBit = 1;
 constexpr quint32 kStop = 1;
 constexpr quint32 kProperties = 2;
 
@@ -21,7 +20,7 @@ template <typename Visit>
 void ForEachVisible(CPtrDList& devices, Visit visit) {
     for (auto* entry = static_cast<CDeviceEntry*>(devices.GetFirst()); entry;
          entry = static_cast<CDeviceEntry*>(devices.GetNext())) {
-        if ((entry->settings & kHiddenBit) == 0) {
+        if (!entry->Hidden()) {
             visit(*entry);
         }
     }

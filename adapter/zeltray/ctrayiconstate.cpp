@@ -8,7 +8,6 @@
 
 namespace {
 constexpr int kEnglishBase = 256;
-constexpr quint32 kHiddenBit = 1;
 }  // namespace
 
 QString CTrayIcon::LoadLanguageString(int message) const {
@@ -35,7 +34,7 @@ bool CTrayIcon::UpdateTrayState() {
     bool anyVisible = false;
     for (auto* entry = static_cast<CDeviceEntry*>(devices_.GetFirst()); entry;
          entry = static_cast<CDeviceEntry*>(devices_.GetNext())) {
-        anyVisible = anyVisible || (entry->settings & kHiddenBit) == 0;
+        anyVisible = anyVisible || !entry->Hidden();
         ++count;
         const quint32 child = tree_.firstChild(entry->devNode);
         if (child == 0 || GetProblemCode(child) != 0) {

@@ -97,14 +97,15 @@ bool CTrayIcon::StillListed(quint8 number, quint32 devNode) {
 void CTrayIcon::BuildRemoveMenu(CPtrDList& items) {
     ForEachVisible(devices_, [&](CDeviceEntry& entry) {
         const quint32 target = Target(entry.devNode);
-        const int drives = CountDrives(target);
-        const QString letters = GetDriveLetters(target);
+        // One walk gives both the drives and their letters.
+        const QStringList letters = DriveLetterWalk(target, 0);
+        const qsizetype drives = letters.size();
         const bool stopped = GetProblemCode(target) != 0;
         entry.name = TrimRight(GetDeviceName(entry.devNode));
         QString text = TrimRight(FormatTrayMessage(LoadLanguageString(7), entry.name));
         if (drives >= 1) {
             text = FormatTrayMessage(LoadLanguageString(drives == 1 ? 8 : 9), entry.name) +
-                   letters + u')';
+                   letters.join(QStringLiteral(", ")) + u')';
         }
         if (stopped) {
             text = TrimRight(FormatTrayMessage(LoadLanguageString(10), entry.name));
@@ -117,9 +118,10 @@ void CTrayIcon::BuildDeviceMenu(CPtrDList& items) {
     ForEachVisible(devices_, [&](CDeviceEntry& entry) {
         const quint32 target = Target(entry.devNode);
         const QString name = GetDeviceName(entry.devNode);
-        const QString text = CountDrives(target) != 0
-                                 ? QStringLiteral("%1 (%2)").arg(name, GetDriveLetters(target))
-                                 : name;
+        const QStringList letters = DriveLetterWalk(target, 0);
+        const QString text = letters.isEmpty() ? name
+                                               : QStringLiteral("%1 (%2)").arg(
+                                                     name, letters.join(QStringLiteral(", ")));
         entry.name = TrimRight(text);
         auto submenu = std::make_shared<PopupMenu>();
         const quint32 base = quint32(entry.number) * 256;

@@ -28,8 +28,7 @@ quint32 CTrayIcon::Target(quint32 devNode) const {
 
 bool CTrayIcon::UpdateTrayState() {
     QMutexLocker locker(&lock_);
-    QString letters;
-    int drives = 0;
+    QStringList letters;
     int count = 0;
     bool anyVisible = false;
     for (auto* entry = static_cast<CDeviceEntry*>(devices_.GetFirst()); entry;
@@ -40,17 +39,15 @@ bool CTrayIcon::UpdateTrayState() {
         if (child == 0 || GetProblemCode(child) != 0) {
             continue;
         }
-        drives += CountDrives(child);
-        const QString found = GetDriveLetters(child);
-        if (!found.isEmpty()) {
-            letters += (letters.isEmpty() ? QString() : QStringLiteral(", ")) + found;
-        }
+        // One walk gives both the drives and their letters.
+        letters += DriveLetterWalk(child, 0);
     }
     QString tooltip = LoadLanguageString(4);
-    if (count == 0 || drives == 0) {
+    if (count == 0 || letters.isEmpty()) {
         SetIconById(kNoDrivesIcon);
     } else {
-        tooltip = FormatTrayMessage(LoadLanguageString(count == 1 ? 5 : 6), letters);
+        tooltip = FormatTrayMessage(LoadLanguageString(count == 1 ? 5 : 6),
+                                    letters.join(QStringLiteral(", ")));
         SetIconById(kDrivesIcon);
     }
     SetTooltipText(FitTooltip(tooltip));

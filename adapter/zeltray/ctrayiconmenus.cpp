@@ -97,18 +97,17 @@ bool CTrayIcon::StillListed(quint8 number, quint32 devNode) {
 void CTrayIcon::BuildRemoveMenu(CPtrDList& items) {
     ForEachVisible(devices_, [&](CDeviceEntry& entry) {
         const quint32 target = Target(entry.devNode);
-        // One walk gives both the drives and their letters.
-        const QStringList letters = DriveLetterWalk(target, 0);
-        const qsizetype drives = letters.size();
         const bool stopped = GetProblemCode(target) != 0;
         entry.name = TrimRight(GetDeviceName(entry.devNode));
-        QString text = TrimRight(FormatTrayMessage(LoadLanguageString(7), entry.name));
-        if (drives >= 1) {
-            text = FormatTrayMessage(LoadLanguageString(drives == 1 ? 8 : 9), entry.name) +
-                   letters.join(QStringLiteral(", ")) + u')';
-        }
+        QString text;
         if (stopped) {
+            // Stopped says all: its letters are not looked for.
             text = TrimRight(FormatTrayMessage(LoadLanguageString(10), entry.name));
+        } else if (const QStringList letters = DriveLetterWalk(target, 0); !letters.isEmpty()) {
+            text = FormatTrayMessage(LoadLanguageString(letters.size() == 1 ? 8 : 9), entry.name) +
+                   letters.join(QStringLiteral(", ")) + u')';
+        } else {
+            text = TrimRight(FormatTrayMessage(LoadLanguageString(7), entry.name));
         }
         AppendItem(items, entry, text, stopped ? PopupMenuItem::MF_GRAYED : 0);
     });

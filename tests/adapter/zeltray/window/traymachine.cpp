@@ -43,6 +43,11 @@ void TrayMachine::unplug(const QString& name) {
     }
 }
 
+void TrayMachine::stopDisk(const QString& name) {
+    const QString file = name + u"-disk.dev"_s;
+    adapter.devices.write(file, adapter.devices.read(file) + "Problem=21\n");
+}
+
 CMainFrame& TrayMachine::start() {
     tree = std::make_unique<platform::FileDeviceTree>(adapter.machine.folder());
     frame = std::make_unique<CMainFrame>(*tree);

@@ -15,11 +15,6 @@ struct MenuCase {
     QStringList entries;
 };
 
-void Stop(TrayMachine& m, const QString& name) {
-    m.adapter.devices.write(name + u"-disk.dev"_s,
-                            m.adapter.devices.read(name + u"-disk.dev"_s) + "Problem=21\n");
-}
-
 }  // namespace
 
 TEST(TrayMenusTest, EachVisibleDeviceHasItsEntry) {
@@ -39,7 +34,7 @@ TEST(TrayMenusTest, EachVisibleDeviceHasItsEntry) {
         {"a problem on its disk, whatever its letters",
          [](TrayMachine& m) {
              m.addDevice(u"A"_s, "ACME Stick", u"E"_s);
-             Stop(m, u"A"_s);
+             m.stopDisk(u"A"_s);
          },
          WM_LBUTTONUP,
          {u"ACME Stick Stopped [2, greyed]"_s}},

@@ -51,8 +51,7 @@ TEST(TrayTooltipTest, PictureAndTooltipFollowTheListedDevicesAndTheirLetters) {
         {"a stopped disk gives no letters",
          [](TrayMachine& m) {
              m.addDevice(u"A"_s, "Stick", u"E"_s);
-             m.adapter.devices.write(u"A-disk.dev"_s,
-                                     m.adapter.devices.read(u"A-disk.dev"_s) + "Problem=21\n");
+             m.stopDisk(u"A"_s);
          },
          u"No Drives Detected"_s, 146, true},
     };

@@ -13,4 +13,6 @@ struct CDeviceEntry {
     // The interface's path as the system gave it, kept whole so a removal finds it.
     QString interfacePath;
     quint32 settings = 0;  // "ZELSettings"; bit 0 hides the device
+
+    bool Hidden() const { return (settings & 1) != 0; }
 };

@@ -131,7 +131,7 @@ private:
 
     CPtrDList devices_;
     QRecursiveMutex lock_;
-    TrayPicture* picture_ = nullptr;
+    TrayPicture* picture_;  // the icon itself unless SetPicture names another
 
     bool enabled_ = false;
     bool iconAdded_ = false;

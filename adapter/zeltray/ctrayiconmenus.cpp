@@ -12,7 +12,6 @@ using platform::PopupMenuItem;
 
 namespace {
 
-constexpr quint32 kHiddenBit = 1;
 constexpr quint32 kStop = 1;
 constexpr quint32 kProperties = 2;
 
@@ -21,7 +20,7 @@ template <typename Visit>
 void ForEachVisible(CPtrDList& devices, Visit visit) {
     for (auto* entry = static_cast<CDeviceEntry*>(devices.GetFirst()); entry;
          entry = static_cast<CDeviceEntry*>(devices.GetNext())) {
-        if ((entry->settings & kHiddenBit) == 0) {
+        if (!entry->Hidden()) {
             visit(*entry);
         }
     }
@@ -98,17 +97,17 @@ bool CTrayIcon::StillListed(quint8 number, quint32 devNode) {
 void CTrayIcon::BuildRemoveMenu(CPtrDList& items) {
     ForEachVisible(devices_, [&](CDeviceEntry& entry) {
         const quint32 target = Target(entry.devNode);
-        const int drives = CountDrives(target);
-        const QString letters = GetDriveLetters(target);
         const bool stopped = GetProblemCode(target) != 0;
         entry.name = TrimRight(GetDeviceName(entry.devNode));
-        QString text = TrimRight(FormatTrayMessage(LoadLanguageString(7), entry.name));
-        if (drives >= 1) {
-            text = FormatTrayMessage(LoadLanguageString(drives == 1 ? 8 : 9), entry.name) +
-                   letters + u')';
-        }
+        QString text;
         if (stopped) {
+            // Stopped says all: its letters are not looked for.
             text = TrimRight(FormatTrayMessage(LoadLanguageString(10), entry.name));
+        } else if (const QStringList letters = DriveLetterWalk(target, 0); !letters.isEmpty()) {
+            text = FormatTrayMessage(LoadLanguageString(letters.size() == 1 ? 8 : 9), entry.name) +
+                   letters.join(QStringLiteral(", ")) + u')';
+        } else {
+            text = TrimRight(FormatTrayMessage(LoadLanguageString(7), entry.name));
         }
         AppendItem(items, entry, text, stopped ? PopupMenuItem::MF_GRAYED : 0);
     });
@@ -118,9 +117,10 @@ void CTrayIcon::BuildDeviceMenu(CPtrDList& items) {
     ForEachVisible(devices_, [&](CDeviceEntry& entry) {
         const quint32 target = Target(entry.devNode);
         const QString name = GetDeviceName(entry.devNode);
-        const QString text = CountDrives(target) != 0
-                                 ? QStringLiteral("%1 (%2)").arg(name, GetDriveLetters(target))
-                                 : name;
+        const QStringList letters = DriveLetterWalk(target, 0);
+        const QString text = letters.isEmpty() ? name
+                                               : QStringLiteral("%1 (%2)").arg(
+                                                     name, letters.join(QStringLiteral(", ")));
         entry.name = TrimRight(text);
         auto submenu = std::make_shared<PopupMenu>();
         const quint32 base = quint32(entry.number) * 256;

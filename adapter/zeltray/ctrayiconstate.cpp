@@ -8,7 +8,6 @@
 
 namespace {
 constexpr int kEnglishBase = 256;
-constexpr quint32 kHiddenBit = 1;
 }  // namespace
 
 QString CTrayIcon::LoadLanguageString(int message) const {
@@ -29,29 +28,26 @@ quint32 CTrayIcon::Target(quint32 devNode) const {
 
 bool CTrayIcon::UpdateTrayState() {
     QMutexLocker locker(&lock_);
-    QString letters;
-    int drives = 0;
+    QStringList letters;
     int count = 0;
     bool anyVisible = false;
     for (auto* entry = static_cast<CDeviceEntry*>(devices_.GetFirst()); entry;
          entry = static_cast<CDeviceEntry*>(devices_.GetNext())) {
-        anyVisible = anyVisible || (entry->settings & kHiddenBit) == 0;
+        anyVisible = anyVisible || !entry->Hidden();
         ++count;
         const quint32 child = tree_.firstChild(entry->devNode);
         if (child == 0 || GetProblemCode(child) != 0) {
             continue;
         }
-        drives += CountDrives(child);
-        const QString found = GetDriveLetters(child);
-        if (!found.isEmpty()) {
-            letters += (letters.isEmpty() ? QString() : QStringLiteral(", ")) + found;
-        }
+        // One walk gives both the drives and their letters.
+        letters += DriveLetterWalk(child, 0);
     }
     QString tooltip = LoadLanguageString(4);
-    if (count == 0 || drives == 0) {
+    if (count == 0 || letters.isEmpty()) {
         SetIconById(kNoDrivesIcon);
     } else {
-        tooltip = FormatTrayMessage(LoadLanguageString(count == 1 ? 5 : 6), letters);
+        tooltip = FormatTrayMessage(LoadLanguageString(count == 1 ? 5 : 6),
+                                    letters.join(QStringLiteral(", ")));
         SetIconById(kDrivesIcon);
     }
     SetTooltipText(FitTooltip(tooltip));

@@ -2,14 +2,10 @@
 
 template <typename Action>
 auto CTrayIcon::WithBusyIcon(Action action) {
-    const int remembered = picture_ ? picture_->CurrentIconId() : 0;
-    if (picture_) {
-        picture_->SetIconById(kBusyIcon);
-    }
+    const int remembered = picture_->CurrentIconId();
+    picture_->SetIconById(kBusyIcon);
     const auto result = action();
-    if (picture_) {
-        picture_->SetIconById(remembered);
-    }
+    picture_->SetIconById(remembered);
     return result;
 }
 

@@ -16,21 +16,17 @@ namespace {
 const QString kSettings = QStringLiteral("ZELSettings");
 const QString kDevIndex = QStringLiteral("ZELDevIndex");
 const QString kTray = QStringLiteral("ZEL System Tray");
-
-std::optional<RegValue> Value(const QString& keyPath, const QString& name) {
-    const std::optional<RegKey> key = platform::Registry::localMachine().open(keyPath);
-    return key ? key->value(name) : std::nullopt;
-}
 }  // namespace
 
 DevicePage::DevicePage(const QString& instanceId, const QString& name)
     : keyPath_(DeviceKeyPath(instanceId)), hideBox_(new QCheckBox(tr("Hide from the tray"), this)) {
     setWindowTitle(tr("Device"));
-    const std::optional<RegValue> index = Value(keyPath_, kDevIndex);
+    const std::optional<RegKey> key = platform::Registry::localMachine().open(keyPath_);
+    const std::optional<RegValue> index = key ? key->value(kDevIndex) : std::nullopt;
     const QByteArray indexBytes = index ? index->data : QByteArray();
     const QString number =
         indexBytes.isEmpty() ? QString() : QString::number(quint8(indexBytes[0]));
-    const std::optional<RegValue> settings = Value(keyPath_, kSettings);
+    const std::optional<RegValue> settings = key ? key->value(kSettings) : std::nullopt;
     hideBox_->setChecked(settings && (settings->number().value_or(0) & 1));
 
     auto* layout = new QFormLayout(this);

@@ -1,12 +1,16 @@
 #include "tests/adapter/zeltray/adaptermachine.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 
 #include "adapter/adapterinterfaceguid.h"
+#include "adapter/devicekey.h"
 #include "adapter/devicenotify.h"
+#include "platform/registry.h"
 
 using namespace Qt::StringLiterals;
 
@@ -41,6 +45,12 @@ void AdapterMachine::addVolume(const QString& device, int number, const QString&
     devices.write(diskFile, disk);
 }
 
+void AdapterMachine::setSettings(const QString& name, quint32 settings) {
+    const std::optional<platform::RegKey> key =
+        platform::Registry::localMachine().create(DeviceKeyPath(u"USB\\"_s + name));
+    ASSERT_TRUE(key && key->setValue(u"ZELSettings"_s, platform::RegValue::fromNumber(settings)));
+}
+
 CTrayIcon& AdapterMachine::start() {
     tree = std::make_unique<platform::FileDeviceTree>(machine.folder());
     tray = std::make_unique<CTrayIcon>(*tree);
@@ -70,23 +80,26 @@ void AdapterMachine::settle() {
     }
 }
 
-QList<CDeviceEntry*> AdapterMachine::entries() {
+QList<CDeviceEntry*> AdapterMachine::entriesOf(CTrayIcon& tray) {
     QList<CDeviceEntry*> list;
-    for (auto* e = static_cast<CDeviceEntry*>(tray->Devices().GetFirst()); e;
-         e = static_cast<CDeviceEntry*>(tray->Devices().GetNext())) {
+    for (auto* e = static_cast<CDeviceEntry*>(tray.Devices().GetFirst()); e;
+         e = static_cast<CDeviceEntry*>(tray.Devices().GetNext())) {
         list << e;
     }
     return list;
 }
 
-CDeviceEntry* AdapterMachine::entry(const QString& name) {
-    const quint32 devNode = node(u"USB\\"_s + name);
-    for (CDeviceEntry* e : entries()) {
+CDeviceEntry* AdapterMachine::entryOf(CTrayIcon& tray, quint32 devNode) {
+    for (CDeviceEntry* e : entriesOf(tray)) {
         if (e->devNode == devNode) {
             return e;
         }
     }
     return nullptr;
+}
+
+CDeviceEntry* AdapterMachine::entry(const QString& name) {
+    return entryOf(*tray, node(u"USB\\"_s + name));
 }
 
 QByteArray AdapterMachine::registryText() const {

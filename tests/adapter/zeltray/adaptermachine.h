@@ -34,6 +34,8 @@ public:
                    const QByteArray& diskName = "ZEL Flash Disk");
     // A volume of the device's disk mounted at the folder (none when empty).
     void addVolume(const QString& device, int number, const QString& folder);
+    // Sets the device's "ZELSettings" in its hardware key.
+    void setSettings(const QString& name, quint32 settings);
     // Starts the tray's device half over what the folder holds now.
     CTrayIcon& start();
     // Lets the tree's notices reach the tray until nothing more comes.
@@ -41,7 +43,10 @@ public:
 
     quint32 node(const QString& instanceId) const { return tree->locate(instanceId); }
     CDeviceEntry* entry(const QString& name);
-    QList<CDeviceEntry*> entries();
+    QList<CDeviceEntry*> entries() { return entriesOf(*tray); }
+    // Any tray's records in list order, and its record of the node (none when not listed).
+    static QList<CDeviceEntry*> entriesOf(CTrayIcon& tray);
+    static CDeviceEntry* entryOf(CTrayIcon& tray, quint32 devNode);
     QByteArray registryText() const;
 
     MachineFixture machine;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "adapter/adapterinterfaceguid.h"
+#include "adapter/devicekey.h"
 #include "platform/registry.h"
 #include "tests/adapter/zeltray/adaptermachine.h"
 
@@ -17,18 +18,10 @@ QString devicePath(const QString& name) {
     return platform::DeviceTree::interfacePath(u"USB\\"_s + name, AdapterInterfaceGuid);
 }
 
-QString keyOf(const QString& instanceId) {
-    return uR"(SYSTEM\CurrentControlSet\Enum\)"_s + instanceId + uR"(\Device Parameters)"_s;
-}
-
 std::optional<RegValue> deviceValue(const QString& name, const QString& value) {
-    const std::optional<RegKey> key = Registry::localMachine().open(keyOf(u"USB\\"_s + name));
+    const std::optional<RegKey> key =
+        Registry::localMachine().open(DeviceKeyPath(u"USB\\"_s + name));
     return key ? key->value(value) : std::nullopt;
-}
-
-void setSettings(const QString& name, quint32 settings) {
-    const std::optional<RegKey> key = Registry::localMachine().create(keyOf(u"USB\\"_s + name));
-    ASSERT_TRUE(key && key->setValue(u"ZELSettings"_s, RegValue::fromNumber(settings)));
 }
 
 DevBroadcastDeviceInterface record(const QString& path,
@@ -125,11 +118,11 @@ TEST(CTrayIconListTest, RefreshingNamesAsksTheChildAlwaysAndTheNodeOnlyWhenUnnam
 TEST(CTrayIconListTest, RefreshReadsTheSettingsAgainAndListsNewDevices) {
     AdapterMachine m;
     m.addDevice(u"A"_s);
-    setSettings(u"A"_s, 0);
+    m.setSettings(u"A"_s, 0);
     CTrayIcon& tray = m.start();
     EXPECT_EQ(m.entry(u"A"_s)->settings, 0u);
 
-    setSettings(u"A"_s, 1);
+    m.setSettings(u"A"_s, 1);
     EXPECT_EQ(m.entry(u"A"_s)->settings, 0u);
     tray.RefreshDevices();
     EXPECT_EQ(m.entry(u"A"_s)->settings, 1u);

@@ -4,9 +4,7 @@
 
 #include <QDir>
 
-#include "adapter/devicekey.h"
 #include "platform/executablefolder.h"
-#include "platform/registry.h"
 
 using namespace Qt::StringLiterals;
 
@@ -45,10 +43,9 @@ void TrayMachine::unplug(const QString& name) {
     }
 }
 
-void TrayMachine::setSettings(const QString& name, quint32 settings) {
-    const std::optional<platform::RegKey> key =
-        platform::Registry::localMachine().create(DeviceKeyPath(u"USB\\"_s + name));
-    ASSERT_TRUE(key && key->setValue(u"ZELSettings"_s, platform::RegValue::fromNumber(settings)));
+void TrayMachine::stopDisk(const QString& name) {
+    const QString file = name + u"-disk.dev"_s;
+    adapter.devices.write(file, adapter.devices.read(file) + "Problem=21\n");
 }
 
 CMainFrame& TrayMachine::start() {
@@ -63,22 +60,9 @@ qintptr TrayMachine::click(quint32 mouseMessage, quintptr iconId) {
 }
 
 CDeviceEntry* TrayMachine::entry(const QString& name) {
-    const quint32 devNode = tree->locate(u"USB\\"_s + name);
-    CPtrDList& list = frame->TrayIcon().Devices();
-    for (auto* e = static_cast<CDeviceEntry*>(list.GetFirst()); e;
-         e = static_cast<CDeviceEntry*>(list.GetNext())) {
-        if (e->devNode == devNode) {
-            return e;
-        }
-    }
-    return nullptr;
+    return AdapterMachine::entryOf(frame->TrayIcon(), tree->locate(u"USB\\"_s + name));
 }
 
 qsizetype TrayMachine::listed() {
-    qsizetype count = 0;
-    CPtrDList& list = frame->TrayIcon().Devices();
-    for (void* e = list.GetFirst(); e; e = list.GetNext()) {
-        ++count;
-    }
-    return count;
+    return AdapterMachine::entriesOf(frame->TrayIcon()).size();
 }

@@ -27,8 +27,8 @@ public:
     void setLocale(const char* locale, const char* codePage);
     // Takes the device's files away.
     void unplug(const QString& name);
-    // Sets the device's "ZELSettings" in its hardware key.
-    void setSettings(const QString& name, quint32 settings);
+    // Gives the device's disk a problem, as a stopped disk has.
+    void stopDisk(const QString& name);
     CMainFrame& start();
     // A click on the icon, as the notification area posts it; the window's result.
     qintptr click(quint32 mouseMessage, quintptr iconId = CMainFrame::kIconId);

@@ -15,11 +15,6 @@ struct MenuCase {
     QStringList entries;
 };
 
-void Stop(TrayMachine& m, const QString& name) {
-    m.adapter.devices.write(name + u"-disk.dev"_s,
-                            m.adapter.devices.read(name + u"-disk.dev"_s) + "Problem=21\n");
-}
-
 }  // namespace
 
 TEST(TrayMenusTest, EachVisibleDeviceHasItsEntry) {
@@ -39,7 +34,7 @@ TEST(TrayMenusTest, EachVisibleDeviceHasItsEntry) {
         {"a problem on its disk, whatever its letters",
          [](TrayMachine& m) {
              m.addDevice(u"A"_s, "ACME Stick", u"E"_s);
-             Stop(m, u"A"_s);
+             m.stopDisk(u"A"_s);
          },
          WM_LBUTTONUP,
          {u"ACME Stick Stopped [2, greyed]"_s}},
@@ -47,7 +42,7 @@ TEST(TrayMenusTest, EachVisibleDeviceHasItsEntry) {
          [](TrayMachine& m) {
              m.addDevice(u"A"_s, "Hidden Stick", u"E"_s);
              m.addDevice(u"B"_s, "ACME Stick", u"F"_s);
-             m.setSettings(u"A"_s, 1);
+             m.adapter.setSettings(u"A"_s, 1);
          },
          WM_LBUTTONUP,
          {u"Safely Remove ACME Stick - Drive(F:) [3]"_s}},

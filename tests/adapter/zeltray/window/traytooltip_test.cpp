@@ -45,14 +45,13 @@ TEST(TrayTooltipTest, PictureAndTooltipFollowTheListedDevicesAndTheirLetters) {
         {"a hidden device still counts its letters",
          [](TrayMachine& m) {
              m.addDevice(u"A"_s, "Stick", u"E"_s);
-             m.setSettings(u"A"_s, 1);
+             m.adapter.setSettings(u"A"_s, 1);
          },
          u"Safely Remove Storage Device - Drive (E:)"_s, 145, false},
         {"a stopped disk gives no letters",
          [](TrayMachine& m) {
              m.addDevice(u"A"_s, "Stick", u"E"_s);
-             m.adapter.devices.write(u"A-disk.dev"_s,
-                                     m.adapter.devices.read(u"A-disk.dev"_s) + "Problem=21\n");
+             m.stopDisk(u"A"_s);
          },
          u"No Drives Detected"_s, 146, true},
     };

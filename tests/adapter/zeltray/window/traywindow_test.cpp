@@ -106,7 +106,7 @@ TEST(TrayWindowTest, OtherProgramsRefreshAndRestartThroughTheWindowTitle) {
     m.start();
     ASSERT_TRUE(m.icons.present);
 
-    m.setSettings(u"A"_s, 1);
+    m.adapter.setSettings(u"A"_s, 1);
     EXPECT_TRUE(platform::postPrivateMessage(CMainFrame::kTitle, WM_TRAY_REFRESH, 0, 0));
     m.settle();
     EXPECT_FALSE(m.icons.present);

@@ -7,10 +7,10 @@
 
 namespace {
 
-bool newerThanCounterpart(const QString& file, const QString& counterpart) {
+bool newerThanCounterpart(const QDateTime& written, const QString& counterpart) {
     // The size look-up finds hidden and system files too.
     return !platform::files::size(counterpart) ||
-           WrittenLater(GetFileWriteTime(file), GetFileWriteTime(counterpart));
+           WrittenLater(written, GetFileWriteTime(counterpart));
 }
 
 }  // namespace
@@ -22,10 +22,12 @@ QStringList BuildCopyList(const QStringList& files, const QString& source, const
         return chosen;
     }
     for (const QString& file : files) {
-        if (file.contains(u'?') || !platform::files::openRead(file)) {
+        if (file.contains(u'?')) {
             continue;
         }
-        if (mode != ByDate || newerThanCounterpart(file, RebasePath(file, source, other))) {
+        const std::optional<QDateTime> written = OpenableFileWriteTime(file);
+        if (written &&
+            (mode != ByDate || newerThanCounterpart(*written, RebasePath(file, source, other)))) {
             chosen.append(file);
         }
     }

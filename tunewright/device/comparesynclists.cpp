@@ -19,8 +19,8 @@ bool canOpen(const QString& path) {
 QList<SyncListEntry> entries(const QStringList& list) {
     QList<SyncListEntry> table;
     for (const QString& path : list) {
-        if (canOpen(path)) {
-            table.append({path, GetFileWriteTime(path), true});
+        if (const std::optional<QDateTime> written = OpenableFileWriteTime(path)) {
+            table.append({path, *written, true});
         }
     }
     return table;

@@ -17,18 +17,25 @@ qint64 evenSecond(const QDateTime& time) {
     return seconds - (seconds % 2 + 2) % 2;
 }
 
-}  // namespace
-
-QDateTime GetFileWriteTime(const QString& winPath) {
-    qint64 seconds = Year1601;
-    if (const std::unique_ptr<QFile> file = platform::files::openRead(winPath)) {
-        struct stat status {};
-        if (fstat(file->handle(), &status) == 0) {
-            seconds = status.st_mtim.tv_sec;
-        }
-    }
+// The stored seconds as this machine reads them.
+QDateTime biased(qint64 seconds) {
     const qint64 bias = platform::Machine::current().timeZoneBias();
     return QDateTime::fromSecsSinceEpoch(seconds - bias * 60, Qt::UTC);
+}
+
+}  // namespace
+
+std::optional<QDateTime> OpenableFileWriteTime(const QString& winPath) {
+    const std::unique_ptr<QFile> file = platform::files::openRead(winPath);
+    if (!file) {
+        return std::nullopt;
+    }
+    struct stat status {};
+    return biased(fstat(file->handle(), &status) == 0 ? status.st_mtim.tv_sec : Year1601);
+}
+
+QDateTime GetFileWriteTime(const QString& winPath) {
+    return OpenableFileWriteTime(winPath).value_or(biased(Year1601));
 }
 
 bool WrittenLater(const QDateTime& a, const QDateTime& b) {

@@ -22,15 +22,13 @@ void Win98Search(const QStringList& devices) {
     const QString marker = QStringLiteral("KRVUSB") + u'&' + QStringLiteral("CTRL0000");
     const RegKey machine = platform::Registry::localMachine();
     for (const QString& device : devices) {
-        if (!machine.open(devicePath(device))) {
-            continue;
-        }
-        for (const QString& instance : SubKeyNames(devicePath(device))) {
+        // A device key that does not open lists no instances.
+        const QString path = devicePath(device);
+        for (const QString& instance : SubKeyNames(path)) {
             if (!instance.contains(marker)) {
                 continue;
             }
-            if (const std::optional<RegKey> key =
-                    machine.open(devicePath(device) + u'\\' + instance)) {
+            if (const std::optional<RegKey> key = machine.open(path + u'\\' + instance)) {
                 MarkAssignedLetter(*key, NameBuffer);
             }
         }

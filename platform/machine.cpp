@@ -91,7 +91,10 @@ void Machine::useHost(std::optional<Host> host) {
 Machine::Machine(const QString& folder) : Machine(folder, Host{MountTable::system(), {}, {}}) {
     if (!ini_.hasSection(kDrives)) {
         disks_ = DesktopDisks(UdevSnapshot::system());
-        recordServed(UdisksVolumes::system());
+        // Only D: onwards can be served: with no removable mount the bus need not be asked.
+        if (!drives_.hostFolder(u'D').isEmpty()) {
+            recordServed(UdisksVolumes::system());
+        }
     }
 }
 

@@ -41,27 +41,44 @@ QString UdisksJobWatch::wait(const QDBusPendingCall& call) {
     return reply.type() == QDBusMessage::ReplyMessage ? QString() : reply.errorMessage();
 }
 
+// Finds the job on the object whose progress is known in the service's object list, and
+// follows it from now on; its properties, none when there is no such job.
+QVariantMap UdisksJobWatch::findJob() {
+    const UdisksObjects objects = udisksObjects(bus_);
+    for (auto object = objects.cbegin(); object != objects.cend(); ++object) {
+        const QVariantMap job = object->value(kUdisksJob);
+        if (job.value(QStringLiteral("Objects")).toStringList().contains(object_) &&
+            job.value(QStringLiteral("ProgressValid")).toBool()) {
+            job_ = object.key();
+            return job;
+        }
+    }
+    job_.clear();
+    return {};
+}
+
 void UdisksJobWatch::look() {
     if (cancelled_) {
         return;
     }
-    const UdisksObjects objects = udisksObjects(bus_);
-    for (auto object = objects.cbegin(); object != objects.cend(); ++object) {
-        const QVariantMap job = object->value(kUdisksJob);
-        if (!job.value(QStringLiteral("Objects")).toStringList().contains(object_) ||
-            !job.value(QStringLiteral("ProgressValid")).toBool()) {
-            continue;
-        }
-        const double share = job.value(QStringLiteral("Progress")).toDouble();
-        if (progress_(qint64(share * double(total_)), total_) ||
-            !job.value(QStringLiteral("Cancelable")).toBool()) {
-            continue;
-        }
-        QDBusMessage cancel = QDBusMessage::createMethodCall(kUdisksService, object.key(),
-                                                             kUdisksJob, QStringLiteral("Cancel"));
-        cancel << QVariantMap();
-        cancelled_ = bus_.call(cancel, QDBus::Block, 30000).type() == QDBusMessage::ReplyMessage;
+    // The whole object list is read only until the job is found, then the job's own
+    // properties while it lasts.
+    QVariantMap job = job_.isEmpty() ? QVariantMap() : udisksProperties(bus_, job_, kUdisksJob);
+    if (job.isEmpty()) {
+        job = findJob();
     }
+    if (!job.value(QStringLiteral("ProgressValid")).toBool()) {
+        return;
+    }
+    const double share = job.value(QStringLiteral("Progress")).toDouble();
+    if (progress_(qint64(share * double(total_)), total_) ||
+        !job.value(QStringLiteral("Cancelable")).toBool()) {
+        return;
+    }
+    QDBusMessage cancel =
+        QDBusMessage::createMethodCall(kUdisksService, job_, kUdisksJob, QStringLiteral("Cancel"));
+    cancel << QVariantMap();
+    cancelled_ = bus_.call(cancel, QDBus::Block, 30000).type() == QDBusMessage::ReplyMessage;
 }
 
 }  // namespace platform

@@ -22,10 +22,12 @@ public:
     bool cancelled() const { return cancelled_; }
 
 private:
+    QVariantMap findJob();
     void look();
 
     QDBusConnection bus_;
     QString object_;
+    QString job_;  // the job followed; empty until it is found
     qint64 total_;
     DiskFormat::Progress progress_;
     bool cancelled_ = false;

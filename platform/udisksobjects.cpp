@@ -9,6 +9,8 @@ namespace platform {
 
 namespace {
 
+constexpr int kTimeoutMs = 10000;
+
 // Object paths become text, arrays of them a QStringList and arrays of byte arrays a
 // QByteArrayList; other nested values are not needed.
 QVariant plain(const QVariant& value) {
@@ -40,6 +42,12 @@ QVariant plain(const QVariant& value) {
     return QVariant::fromValue(arrays);
 }
 
+void makePlain(QVariantMap& properties) {
+    for (auto it = properties.begin(); it != properties.end(); ++it) {
+        *it = plain(*it);
+    }
+}
+
 UdisksObjects readObjects(const QDBusArgument& argument) {
     UdisksObjects objects;
     argument.beginMap();
@@ -55,9 +63,7 @@ UdisksObjects readObjects(const QDBusArgument& argument) {
             argument.beginMapEntry();
             argument >> name >> properties;
             argument.endMapEntry();
-            for (auto it = properties.begin(); it != properties.end(); ++it) {
-                *it = plain(*it);
-            }
+            makePlain(properties);
             interfaces.insert(name, properties);
         }
         argument.endMap();
@@ -82,10 +88,25 @@ UdisksObjects udisksObjects(const QDBusConnection& bus) {
         QDBusMessage::createMethodCall(kUdisksService, kUdisksRoot,
                                        QStringLiteral("org.freedesktop.DBus.ObjectManager"),
                                        QStringLiteral("GetManagedObjects")),
-        QDBus::Block, 10000);
+        QDBus::Block, kTimeoutMs);
     return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
                ? readObjects(reply.arguments().first().value<QDBusArgument>())
                : UdisksObjects();
+}
+
+QVariantMap udisksProperties(const QDBusConnection& bus, const QString& path,
+                             const QString& interface) {
+    QDBusMessage request = QDBusMessage::createMethodCall(
+        kUdisksService, path, QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("GetAll"));
+    request << interface;
+    const QDBusMessage reply = bus.call(request, QDBus::Block, kTimeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        return {};
+    }
+    QVariantMap properties = qdbus_cast<QVariantMap>(reply.arguments().first());
+    makePlain(properties);
+    return properties;
 }
 
 }  // namespace platform

@@ -14,5 +14,9 @@ inline const QString kUdisksRoot = QStringLiteral("/org/freedesktop/UDisks2");
 QString udisksBusAddress();
 // The service's objects now; none when the bus or the service is not there.
 UdisksObjects udisksObjects(const QDBusConnection& bus);
+// One object's properties of the interface now, as udisksObjects gives them; none when the
+// object or the service is not there.
+QVariantMap udisksProperties(const QDBusConnection& bus, const QString& path,
+                             const QString& interface);
 
 }  // namespace platform

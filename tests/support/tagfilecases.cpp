@@ -33,9 +33,9 @@ QList<TagFileCase> TagFileCases(const QString& newTitle) {
     const QString title = shown("TIT2", B::text(newTitle));
     const QString rock = shown("TCON", B::text(QStringLiteral("(17)Rock")));
     const QString unknown = shown("TCON", B::text(QStringLiteral("Unknown")));
-    const QByteArray mediaClassPrimary = B::owned(
-        "WM/MediaClassPrimaryID",
-        QByteArray::fromHex("bc7d60d123e3e24b86a1048a42a0e8ed"));  // a music file
+    const QByteArray mediaClassPrimary =
+        B::owned("WM/MediaClassPrimaryID",
+                 QByteArray::fromHex("bc7d60d123e3e24b86a1048a42a0e8ed"));  // a music file
     const QByteArray mediaClassSecondary =
         B::owned("WM/MediaClassSecondaryID", QByteArray(16, '\0'));
     const QByteArray peakValue = B::owned("PeakValue", QByteArray::fromHex("c27f0000"));

@@ -19,8 +19,7 @@ bool hasKey(const clsID3Frame& record, qint32 kind, const QString& descriptor) {
 
 // The fields by which the standard tells repeated frames of a kind apart.
 bool sameKey(const clsID3Frame& a, const clsID3Frame& b) {
-    return hasKey(a, b.eType, b.sDescription) && a.vLanguage == b.vLanguage &&
-           a.sOwner == b.sOwner;
+    return hasKey(a, b.eType, b.sDescription) && a.vLanguage == b.vLanguage && a.sOwner == b.sOwner;
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ TEST_F(ForeignFileTest, Version24ReadsAsTheEditorShowsIt) {
         Mp3Builder song;
     } cases[] = {
         {"as the format says", build(song())},
-        {"plain sizes, a flag without its header", build(song().id3v2PlainSizes().id3v2BareFlags(0x40))},
+        {"plain sizes, a flag without its header",
+         build(song().id3v2PlainSizes().id3v2BareFlags(0x40))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -148,6 +148,26 @@ TEST_F(UniqueKeyTest, DataStoredOtherwiseReadsAsItIsLessTrailingBlanks) {
     }
 }
 
+// Identifiers of two owners are two frames, though their data be alike: the key shown is the
+// first owner's, and emptying it leaves the other owner's.
+TEST_F(UniqueKeyTest, EachOwnerKeepsItsOwnIdentifier) {
+    const QString path =
+        write(song()
+                  .id3v2Frame("UFID", QByteArrayLiteral("http://one.example\0id"))
+                  .id3v2Frame("UFID", QByteArrayLiteral("http://two.example\0id")));
+    clsID3MP3 tag;
+    tag.setFilename(path);
+    EXPECT_EQ(tag.UniqueKey(), "id");
+    ASSERT_TRUE(tag.Update());
+    EXPECT_EQ(onDisk(path).bodies("UFID"),
+              (QList<QByteArray>{QByteArrayLiteral("http://one.example\0id"),
+                                 QByteArrayLiteral("http://two.example\0id")}));
+    tag.setUniqueKey({});
+    ASSERT_TRUE(tag.Update());
+    EXPECT_EQ(onDisk(path).bodies("UFID"),
+              QList<QByteArray>{QByteArrayLiteral("http://two.example\0id")});
+}
+
 // Comments in two languages are two records: a value goes to the language of the first.
 TEST_F(TagFileTest, ACommentInAnotherLanguageIsNeitherMergedNorChanged) {
     const QString path =

@@ -72,6 +72,9 @@ void clsID3MP3::LoadFrames() {
         record.vValue = GetFieldValue(*frame, ValueField(record.eType));
         record.vLanguage = GetFieldValue(*frame, ID3FN_LANGUAGE).toString();
         record.sDescription = GetFieldValue(*frame, ID3FN_DESCRIPTION).toString();
+        record.sOwner =
+            GetFieldValue(*frame, frame->Contains(ID3FN_EMAIL) ? ID3FN_EMAIL : ID3FN_OWNER)
+                .toString();
         if (record.eType == FrameKind::APIC) {
             record.Picture = PictureFromFrame(*frame);
         }

@@ -1,8 +1,8 @@
-#include "platform/devicechanges.h"
+#include "platform/devices/devicechanges.h"
 
 #include <QMap>
 
-#include "platform/devicetree.h"
+#include "platform/devices/devicetree.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QUuid>
 
-#include "platform/devicenode.h"
+#include "platform/storage/devicenode.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/devicefile.h"
+#include "platform/devices/devicefile.h"
 
 #include <QDir>
 #include <QFile>

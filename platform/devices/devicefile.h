@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "platform/devicenode.h"
+#include "platform/storage/devicenode.h"
 
 namespace platform::devicefile {
 

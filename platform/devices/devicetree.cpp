@@ -1,12 +1,12 @@
-#include "platform/devicetree.h"
+#include "platform/devices/devicetree.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include "platform/filedevicetree.h"
-#include "platform/machine.h"
-#include "platform/udisksdevicetree.h"
+#include "platform/devices/filedevicetree.h"
+#include "platform/devices/udisksdevicetree.h"
+#include "platform/machine/machine.h"
 
 namespace platform {
 

@@ -9,9 +9,9 @@
 #include <memory>
 #include <optional>
 
-#include "platform/devicechanges.h"
-#include "platform/devicenode.h"
-#include "platform/devnodetable.h"
+#include "platform/devices/devicechanges.h"
+#include "platform/devices/devnodetable.h"
+#include "platform/storage/devicenode.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/devnodetable.h"
+#include "platform/devices/devnodetable.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

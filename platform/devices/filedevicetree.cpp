@@ -1,9 +1,9 @@
-#include "platform/filedevicetree.h"
+#include "platform/devices/filedevicetree.h"
 
 #include <QDir>
 #include <QFile>
 
-#include "platform/devicefile.h"
+#include "platform/devices/devicefile.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <QHash>
 #include <QString>
 
-#include "platform/devicetree.h"
+#include "platform/devices/devicetree.h"
 
 namespace platform {
 

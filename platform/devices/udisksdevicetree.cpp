@@ -1,9 +1,9 @@
-#include "platform/udisksdevicetree.h"
+#include "platform/devices/udisksdevicetree.h"
 
 #include <QDBusMessage>
 
-#include "platform/machine.h"
-#include "platform/udisksobjects.h"
+#include "platform/machine/machine.h"
+#include "platform/storage/udisksobjects.h"
 
 namespace platform {
 

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QUuid>
 
-#include "platform/devicetree.h"
-#include "platform/udisksnodes.h"
+#include "platform/devices/devicetree.h"
+#include "platform/storage/udisksnodes.h"
 
 class QDBusMessage;
 

@@ -1,7 +1,7 @@
-#include "platform/dialogfolders.h"
+#include "platform/dialogs/dialogfolders.h"
 
-#include "platform/machine.h"
-#include "platform/winfolders.h"
+#include "platform/files/winfolders.h"
+#include "platform/machine/machine.h"
 
 namespace platform {
 

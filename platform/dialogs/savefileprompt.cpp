@@ -1,9 +1,9 @@
-#include "platform/savefileprompt.h"
+#include "platform/dialogs/savefileprompt.h"
 
 #include <QFileInfo>
 
-#include "platform/prompts.h"
-#include "platform/winfiles.h"
+#include "platform/files/winfiles.h"
+#include "platform/prompts/prompts.h"
 
 namespace platform {
 

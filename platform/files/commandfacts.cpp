@@ -1,4 +1,4 @@
-#include "platform/commandfacts.h"
+#include "platform/files/commandfacts.h"
 
 namespace platform::files {
 

@@ -9,7 +9,7 @@
 #include <QString>
 #include <optional>
 
-#include "platform/folderentries.h"
+#include "platform/files/folderentries.h"
 
 namespace platform::files {
 

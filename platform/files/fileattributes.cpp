@@ -1,4 +1,4 @@
-#include "platform/fileattributes.h"
+#include "platform/files/fileattributes.h"
 
 #include <fcntl.h>
 #include <linux/magic.h>
@@ -13,8 +13,8 @@
 #include <climits>
 #include <optional>
 
-#include "platform/commandfacts.h"
-#include "platform/winfiles.h"
+#include "platform/files/commandfacts.h"
+#include "platform/files/winfiles.h"
 
 namespace platform::files {
 

@@ -1,4 +1,4 @@
-#include "platform/filecontent.h"
+#include "platform/files/filecontent.h"
 
 #include <fcntl.h>
 #include <unistd.h>

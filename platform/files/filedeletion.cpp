@@ -1,4 +1,4 @@
-#include "platform/filedeletion.h"
+#include "platform/files/filedeletion.h"
 
 #include <sys/stat.h>
 
@@ -7,8 +7,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "platform/fileslot.h"
-#include "platform/shfileopstruct.h"
+#include "platform/files/fileslot.h"
+#include "platform/files/shfileopstruct.h"
 
 namespace platform {
 

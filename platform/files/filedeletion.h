@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "platform/fileoperationrun.h"
+#include "platform/files/fileoperationrun.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/fileoperationrun.h"
+#include "platform/files/fileoperationrun.h"
 
 namespace platform {
 

@@ -3,8 +3,8 @@
 #include <QString>
 #include <memory>
 
-#include "platform/operationprogress.h"
-#include "platform/prompts.h"
+#include "platform/prompts/operationprogress.h"
+#include "platform/prompts/prompts.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/fileslot.h"
+#include "platform/files/fileslot.h"
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/machine.h"
-#include "platform/winpath.h"
+#include "platform/machine/machine.h"
+#include "platform/paths/winpath.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-#include "platform/uniquefd.h"
+#include "platform/files/uniquefd.h"
 
 namespace platform {
 

@@ -1,17 +1,17 @@
-#include "platform/filetransfer.h"
+#include "platform/files/filetransfer.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include "platform/filecontent.h"
-#include "platform/fileslot.h"
-#include "platform/readonlyfile.h"
-#include "platform/shfileopstruct.h"
-#include "platform/stagedfile.h"
-#include "platform/winfiles.h"
-#include "platform/winfolders.h"
-#include "platform/winpath.h"
-#include "platform/winwrite.h"
+#include "platform/files/filecontent.h"
+#include "platform/files/fileslot.h"
+#include "platform/files/readonlyfile.h"
+#include "platform/files/shfileopstruct.h"
+#include "platform/files/stagedfile.h"
+#include "platform/files/winfiles.h"
+#include "platform/files/winfolders.h"
+#include "platform/files/winwrite.h"
+#include "platform/paths/winpath.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <QSet>
 #include <QStringList>
 
-#include "platform/fileoperationrun.h"
+#include "platform/files/fileoperationrun.h"
 
 namespace platform {
 

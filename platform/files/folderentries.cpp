@@ -1,4 +1,4 @@
-#include "platform/folderentries.h"
+#include "platform/files/folderentries.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "platform/folderlisting.h"
+#include "platform/files/folderlisting.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -7,11 +7,11 @@
 
 #include <algorithm>
 
-#include "platform/commandfacts.h"
-#include "platform/drivemap.h"
-#include "platform/fileattributes.h"
-#include "platform/wildcardmatch.h"
-#include "platform/winfiles.h"
+#include "platform/files/commandfacts.h"
+#include "platform/files/fileattributes.h"
+#include "platform/files/winfiles.h"
+#include "platform/machine/drivemap.h"
+#include "platform/paths/wildcardmatch.h"
 
 namespace platform::files {
 

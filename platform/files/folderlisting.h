@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/folderentries.h"
+#include "platform/files/folderentries.h"
 
 namespace platform::files {
 

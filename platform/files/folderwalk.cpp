@@ -1,4 +1,4 @@
-#include "platform/folderwalk.h"
+#include "platform/files/folderwalk.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,8 +8,8 @@
 #include <QPair>
 #include <QSet>
 
-#include "platform/wildcardmatch.h"
-#include "platform/winfiles.h"
+#include "platform/files/winfiles.h"
+#include "platform/paths/wildcardmatch.h"
 
 namespace platform::files {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/folderlisting.h"
+#include "platform/files/folderlisting.h"
 
 namespace platform::files {
 

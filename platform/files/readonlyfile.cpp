@@ -1,11 +1,11 @@
-#include "platform/readonlyfile.h"
+#include "platform/files/readonlyfile.h"
 
 #include <unistd.h>
 
 #include <utility>
 
-#include "platform/commandfacts.h"
-#include "platform/machine.h"
+#include "platform/files/commandfacts.h"
+#include "platform/machine/machine.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
-#include "platform/shellfileinfo.h"
+#include "platform/files/shellfileinfo.h"
 
 #include <QFileInfo>
 #include <QMimeDatabase>
 
-#include "platform/winfiles.h"
+#include "platform/files/winfiles.h"
 
 namespace platform {
 

@@ -1,11 +1,11 @@
-#include "platform/shfileoperation.h"
+#include "platform/files/shfileoperation.h"
 
 #include <QStringList>
 
-#include "platform/drivemap.h"
-#include "platform/filedeletion.h"
-#include "platform/filetransfer.h"
-#include "platform/prompts.h"
+#include "platform/files/filedeletion.h"
+#include "platform/files/filetransfer.h"
+#include "platform/machine/drivemap.h"
+#include "platform/prompts/prompts.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/shfileopstruct.h"
+#include "platform/files/shfileopstruct.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/stagedfile.h"
+#include "platform/files/stagedfile.h"
 
 #include <fcntl.h>
 #include <stdio.h>

@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <optional>
 
-#include "platform/fileslot.h"
-#include "platform/uniquefd.h"
+#include "platform/files/fileslot.h"
+#include "platform/files/uniquefd.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
-#include "platform/winattributes.h"
+#include "platform/files/winattributes.h"
 
 #include <unistd.h>
 
-#include "platform/machine.h"
-#include "platform/winfiles.h"
+#include "platform/files/winfiles.h"
+#include "platform/machine/machine.h"
 
 namespace platform::files {
 

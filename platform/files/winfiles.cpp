@@ -1,13 +1,13 @@
-#include "platform/winfiles.h"
+#include "platform/files/winfiles.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFileInfo>
 
-#include "platform/commandfacts.h"
-#include "platform/fileattributes.h"
-#include "platform/machine.h"
+#include "platform/files/commandfacts.h"
+#include "platform/files/fileattributes.h"
+#include "platform/machine/machine.h"
 
 namespace platform::files {
 

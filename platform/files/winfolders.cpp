@@ -1,8 +1,8 @@
-#include "platform/winfolders.h"
+#include "platform/files/winfolders.h"
 
 #include <QFileInfo>
 
-#include "platform/winfiles.h"
+#include "platform/files/winfiles.h"
 
 namespace platform::files {
 

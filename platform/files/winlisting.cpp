@@ -1,14 +1,14 @@
-#include "platform/winlisting.h"
+#include "platform/files/winlisting.h"
 
 #include <dirent.h>
 
 #include <QFile>
 
-#include "platform/commandfacts.h"
-#include "platform/drivemap.h"
-#include "platform/folderlisting.h"
-#include "platform/wildcardmatch.h"
-#include "platform/winfiles.h"
+#include "platform/files/commandfacts.h"
+#include "platform/files/folderlisting.h"
+#include "platform/files/winfiles.h"
+#include "platform/machine/drivemap.h"
+#include "platform/paths/wildcardmatch.h"
 
 namespace platform::files {
 

@@ -1,4 +1,4 @@
-#include "platform/winwrite.h"
+#include "platform/files/winwrite.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,11 +8,11 @@
 #include <cerrno>
 #include <functional>
 
-#include "platform/filecontent.h"
-#include "platform/fileslot.h"
-#include "platform/machine.h"
-#include "platform/stagedfile.h"
-#include "platform/winfiles.h"
+#include "platform/files/filecontent.h"
+#include "platform/files/fileslot.h"
+#include "platform/files/stagedfile.h"
+#include "platform/files/winfiles.h"
+#include "platform/machine/machine.h"
 
 namespace platform::files {
 

@@ -1,4 +1,4 @@
-#include "platform/diskformat.h"
+#include "platform/format/diskformat.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,11 +11,11 @@
 #include <cstring>
 #include <variant>
 
-#include "platform/formattarget.h"
-#include "platform/machine.h"
-#include "platform/mkfsfat.h"
-#include "platform/udisksformat.h"
-#include "platform/uniquefd.h"
+#include "platform/files/uniquefd.h"
+#include "platform/format/formattarget.h"
+#include "platform/format/mkfsfat.h"
+#include "platform/format/udisksformat.h"
+#include "platform/machine/machine.h"
 
 namespace platform {
 

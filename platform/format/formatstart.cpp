@@ -1,8 +1,8 @@
-#include "platform/formatstart.h"
+#include "platform/format/formatstart.h"
 
-#include "platform/machine.h"
-#include "platform/prompts.h"
-#include "platform/volumelabel.h"
+#include "platform/format/volumelabel.h"
+#include "platform/machine/machine.h"
+#include "platform/prompts/prompts.h"
 
 namespace platform {
 

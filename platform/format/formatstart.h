@@ -3,7 +3,7 @@
 #include <QChar>
 #include <QString>
 
-#include "platform/diskformat.h"
+#include "platform/format/diskformat.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/formattarget.h"
+#include "platform/format/formattarget.h"
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -12,9 +12,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/bootsector.h"
-#include "platform/machine.h"
-#include "platform/rawdisk.h"
+#include "platform/machine/bootsector.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/rawdisk.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <QtGlobal>
 #include <variant>
 
-#include "platform/uniquefd.h"
+#include "platform/files/uniquefd.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/mkfsfat.h"
+#include "platform/format/mkfsfat.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "platform/formattarget.h"
+#include "platform/format/formattarget.h"
 
 namespace platform {
 

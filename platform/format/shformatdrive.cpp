@@ -1,9 +1,9 @@
-#include "platform/shformatdrive.h"
+#include "platform/format/shformatdrive.h"
 
 #include <QChar>
 
-#include "platform/machine.h"
-#include "platform/prompts.h"
+#include "platform/machine/machine.h"
+#include "platform/prompts/prompts.h"
 
 namespace platform {
 

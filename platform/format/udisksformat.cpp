@@ -1,9 +1,9 @@
-#include "platform/udisksformat.h"
+#include "platform/format/udisksformat.h"
 
 #include <QDBusMessage>
 
-#include "platform/udisksjobwatch.h"
-#include "platform/udisksobjects.h"
+#include "platform/format/udisksjobwatch.h"
+#include "platform/storage/udisksobjects.h"
 
 namespace platform {
 

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "platform/diskformat.h"
-#include "platform/udisksvolumes.h"
+#include "platform/format/diskformat.h"
+#include "platform/storage/udisksvolumes.h"
 
 namespace platform {
 

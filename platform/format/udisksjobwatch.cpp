@@ -1,11 +1,11 @@
-#include "platform/udisksjobwatch.h"
+#include "platform/format/udisksjobwatch.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QEventLoop>
 #include <QTimer>
 
-#include "platform/udisksobjects.h"
+#include "platform/storage/udisksobjects.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <QDBusPendingCall>
 #include <QString>
 
-#include "platform/diskformat.h"
+#include "platform/format/diskformat.h"
 
 namespace platform {
 

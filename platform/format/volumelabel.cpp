@@ -1,4 +1,4 @@
-#include "platform/volumelabel.h"
+#include "platform/format/volumelabel.h"
 
 namespace platform {
 

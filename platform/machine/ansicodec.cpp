@@ -1,10 +1,10 @@
-#include "platform/ansicodec.h"
+#include "platform/machine/ansicodec.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <map>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
-#include "platform/bootsector.h"
+#include "platform/machine/bootsector.h"
 
 #include <QtEndian>
 
-#include "platform/rawdisk.h"
+#include "platform/machine/rawdisk.h"
 
 namespace platform {
 

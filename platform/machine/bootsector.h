@@ -4,8 +4,8 @@
 #include <QtGlobal>
 #include <optional>
 
-#include "platform/ansicodec.h"
-#include "platform/volumeinfo.h"
+#include "platform/machine/ansicodec.h"
+#include "platform/machine/volumeinfo.h"
 
 namespace platform {
 

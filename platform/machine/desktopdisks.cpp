@@ -1,8 +1,8 @@
-#include "platform/desktopdisks.h"
+#include "platform/machine/desktopdisks.h"
 
 #include <QRegularExpression>
 
-#include "platform/rebuiltsectors.h"
+#include "platform/machine/rebuiltsectors.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <QMap>
 #include <QString>
 
-#include "platform/udevsnapshot.h"
+#include "platform/machine/udevsnapshot.h"
 
 namespace platform {
 

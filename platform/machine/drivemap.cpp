@@ -1,4 +1,4 @@
-#include "platform/drivemap.h"
+#include "platform/machine/drivemap.h"
 
 #include <dirent.h>
 #include <fcntl.h>

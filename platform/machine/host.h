@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/mounttable.h"
-#include "platform/udevsnapshot.h"
-#include "platform/udisksvolumes.h"
+#include "platform/machine/mounttable.h"
+#include "platform/machine/udevsnapshot.h"
+#include "platform/storage/udisksvolumes.h"
 
 namespace platform {
 

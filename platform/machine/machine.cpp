@@ -1,4 +1,4 @@
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -8,9 +8,9 @@
 #include <QVersionNumber>
 #include <optional>
 
-#include "platform/bootsector.h"
-#include "platform/rawdisk.h"
-#include "platform/userlocale.h"
+#include "platform/machine/bootsector.h"
+#include "platform/machine/rawdisk.h"
+#include "platform/machine/userlocale.h"
 
 namespace platform {
 

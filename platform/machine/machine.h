@@ -6,12 +6,12 @@
 #include <QVersionNumber>
 #include <optional>
 
-#include "platform/desktopdisks.h"
-#include "platform/drivemap.h"
-#include "platform/host.h"
-#include "platform/inifile.h"
-#include "platform/mounttable.h"
-#include "platform/volumeinfo.h"
+#include "platform/machine/desktopdisks.h"
+#include "platform/machine/drivemap.h"
+#include "platform/machine/host.h"
+#include "platform/machine/inifile.h"
+#include "platform/machine/mounttable.h"
+#include "platform/machine/volumeinfo.h"
 
 namespace platform {
 

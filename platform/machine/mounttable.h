@@ -8,7 +8,7 @@
 #include <QStringView>
 #include <optional>
 
-#include "platform/volumeinfo.h"
+#include "platform/machine/volumeinfo.h"
 
 namespace platform {
 

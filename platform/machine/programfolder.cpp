@@ -1,6 +1,6 @@
-#include "platform/programfolder.h"
+#include "platform/machine/programfolder.h"
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/rawdisk.h"
+#include "platform/machine/rawdisk.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,8 +8,8 @@
 #include <QFile>
 #include <cerrno>
 
-#include "platform/desktopdisks.h"
-#include "platform/machine.h"
+#include "platform/machine/desktopdisks.h"
+#include "platform/machine/machine.h"
 
 namespace platform {
 

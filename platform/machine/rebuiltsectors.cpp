@@ -1,9 +1,9 @@
-#include "platform/rebuiltsectors.h"
+#include "platform/machine/rebuiltsectors.h"
 
 #include <QtEndian>
 
-#include "platform/bootsector.h"
-#include "platform/mounttable.h"
+#include "platform/machine/bootsector.h"
+#include "platform/machine/mounttable.h"
 
 namespace platform {
 

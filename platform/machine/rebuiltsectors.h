@@ -4,7 +4,7 @@
 #include <QMap>
 #include <QtGlobal>
 
-#include "platform/udevsnapshot.h"
+#include "platform/machine/udevsnapshot.h"
 
 namespace platform {
 

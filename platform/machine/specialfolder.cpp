@@ -1,8 +1,8 @@
-#include "platform/specialfolder.h"
+#include "platform/machine/specialfolder.h"
 
 #include <QStandardPaths>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
-#include "platform/userlocale.h"
+#include "platform/machine/userlocale.h"
 
 #include <array>
 #include <utility>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace platform {
 

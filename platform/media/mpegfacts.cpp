@@ -1,4 +1,4 @@
-#include "platform/mpegfacts.h"
+#include "platform/media/mpegfacts.h"
 
 #include <mpg123.h>
 #include <unistd.h>

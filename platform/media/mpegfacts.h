@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include "platform/readonlyfile.h"
+#include "platform/files/readonlyfile.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
-#include "platform/drivechoice.h"
+#include "platform/paths/drivechoice.h"
 
 #include <QCoreApplication>
 
-#include "platform/machine.h"
-#include "platform/prompts.h"
+#include "platform/machine/machine.h"
+#include "platform/prompts/prompts.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/shortpaths.h"
+#include "platform/paths/shortpaths.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QStringList>
 
-#include "platform/machine.h"
-#include "platform/vfatshortnames.h"
+#include "platform/machine/machine.h"
+#include "platform/paths/vfatshortnames.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/vfatshortnames.h"
+#include "platform/paths/vfatshortnames.h"
 
 #include <linux/magic.h>
 #include <linux/msdos_fs.h>

@@ -1,4 +1,4 @@
-#include "platform/wildcardmatch.h"
+#include "platform/paths/wildcardmatch.h"
 
 #include <QByteArrayAlgorithms>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "platform/winpath.h"
+#include "platform/paths/winpath.h"
 
 namespace platform::winpath {
 

@@ -1,4 +1,4 @@
-#include "platform/commandline.h"
+#include "platform/process/commandline.h"
 
 #include <QProcessEnvironment>
 

@@ -1,4 +1,4 @@
-#include "platform/executablefolder.h"
+#include "platform/process/executablefolder.h"
 
 #include <fcntl.h>
 

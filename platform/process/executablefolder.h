@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/uniquefd.h"
+#include "platform/files/uniquefd.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/hiddenprocess.h"
+#include "platform/process/hiddenprocess.h"
 
 #include <poll.h>
 #include <sys/syscall.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <csignal>
 
-#include "platform/processstart.h"
+#include "platform/process/processstart.h"
 
 namespace platform {
 

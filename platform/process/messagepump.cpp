@@ -1,8 +1,8 @@
-#include "platform/messagepump.h"
+#include "platform/process/messagepump.h"
 
 #include <QCoreApplication>
 
-#include "platform/commandfacts.h"
+#include "platform/files/commandfacts.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/privatemessage.h"
+#include "platform/process/privatemessage.h"
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <QLocalSocket>
 #include <QtEndian>
 
-#include "platform/runtimefolder.h"
+#include "platform/process/runtimefolder.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/processstart.h"
+#include "platform/process/processstart.h"
 
 #include <fcntl.h>
 #include <linux/close_range.h>
@@ -13,7 +13,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace platform::process {
 

@@ -1,4 +1,4 @@
-#include "platform/runtimefolder.h"
+#include "platform/process/runtimefolder.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "platform/sharedlibrary.h"
+#include "platform/process/sharedlibrary.h"
 
 #include <dlfcn.h>
 
@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/executablefolder.h"
+#include "platform/process/executablefolder.h"
 
 namespace platform {
 

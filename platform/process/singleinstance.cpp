@@ -1,4 +1,4 @@
-#include "platform/singleinstance.h"
+#include "platform/process/singleinstance.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -7,7 +7,7 @@
 #include <QFile>
 #include <cerrno>
 
-#include "platform/runtimefolder.h"
+#include "platform/process/runtimefolder.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/terminationsignal.h"
+#include "platform/process/terminationsignal.h"
 
 #include <fcntl.h>
 #include <unistd.h>

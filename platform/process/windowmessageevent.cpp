@@ -1,4 +1,4 @@
-#include "platform/windowmessageevent.h"
+#include "platform/process/windowmessageevent.h"
 
 #include <QCoreApplication>
 

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "platform/popupmenu.h"
+#include "platform/prompts/popupmenu.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
-#include "platform/installed.h"
-#include "platform/menurunner.h"
+#include "platform/prompts/installed.h"
+#include "platform/prompts/menurunner.h"
 
 namespace platform {
 

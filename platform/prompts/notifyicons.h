@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/notifyicondata.h"
+#include "platform/prompts/notifyicondata.h"
 
 namespace platform {
 

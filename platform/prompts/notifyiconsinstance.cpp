@@ -1,5 +1,5 @@
-#include "platform/installed.h"
-#include "platform/notifyicons.h"
+#include "platform/prompts/installed.h"
+#include "platform/prompts/notifyicons.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
-#include "platform/installed.h"
-#include "platform/opener.h"
+#include "platform/prompts/installed.h"
+#include "platform/prompts/opener.h"
 
 namespace platform {
 

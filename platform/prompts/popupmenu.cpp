@@ -1,4 +1,4 @@
-#include "platform/popupmenu.h"
+#include "platform/prompts/popupmenu.h"
 
 namespace platform {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "platform/fontchoice.h"
-#include "platform/operationprogress.h"
+#include "platform/prompts/fontchoice.h"
+#include "platform/prompts/operationprogress.h"
 
 namespace platform {
 

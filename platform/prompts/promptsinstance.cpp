@@ -1,5 +1,5 @@
-#include "platform/installed.h"
-#include "platform/prompts.h"
+#include "platform/prompts/installed.h"
+#include "platform/prompts/prompts.h"
 
 namespace platform {
 

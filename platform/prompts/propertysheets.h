@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/propsheetheader.h"
+#include "platform/prompts/propsheetheader.h"
 
 namespace platform {
 

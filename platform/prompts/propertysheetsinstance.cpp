@@ -1,5 +1,5 @@
-#include "platform/installed.h"
-#include "platform/propertysheets.h"
+#include "platform/prompts/installed.h"
+#include "platform/prompts/propertysheets.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/registry.h"
+#include "platform/registry/registry.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -10,8 +10,8 @@
 #include <QMutex>
 #include <QSaveFile>
 
-#include "platform/machine.h"
-#include "platform/regtext.h"
+#include "platform/machine/machine.h"
+#include "platform/registry/regtext.h"
 
 namespace platform {
 

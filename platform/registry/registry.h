@@ -4,9 +4,9 @@
 #include <functional>
 #include <memory>
 
-#include "platform/regkey.h"
-#include "platform/regtree.h"
-#include "platform/regvalue.h"
+#include "platform/registry/regkey.h"
+#include "platform/registry/regtree.h"
+#include "platform/registry/regvalue.h"
 
 namespace platform {
 

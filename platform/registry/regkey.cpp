@@ -1,7 +1,7 @@
-#include "platform/regkey.h"
+#include "platform/registry/regkey.h"
 
-#include "platform/machine.h"
-#include "platform/registry.h"
+#include "platform/machine/machine.h"
+#include "platform/registry/registry.h"
 
 namespace platform {
 

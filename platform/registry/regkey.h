@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <optional>
 
-#include "platform/regtree.h"
-#include "platform/regvalue.h"
+#include "platform/registry/regtree.h"
+#include "platform/registry/regvalue.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/regtext.h"
+#include "platform/registry/regtext.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
-#include "platform/regtree.h"
+#include "platform/registry/regtree.h"
 
 namespace platform {
 

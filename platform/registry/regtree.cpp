@@ -1,4 +1,4 @@
-#include "platform/regtree.h"
+#include "platform/registry/regtree.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/regvalue.h"
+#include "platform/registry/regvalue.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
-#include "platform/regvalue.h"
+#include "platform/registry/regvalue.h"
 
 #include <QtEndian>
 
-#include "platform/ansicodec.h"
+#include "platform/machine/ansicodec.h"
 
 namespace platform {
 

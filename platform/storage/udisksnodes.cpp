@@ -1,4 +1,4 @@
-#include "platform/udisksnodes.h"
+#include "platform/storage/udisksnodes.h"
 
 #include <QFile>
 

@@ -7,7 +7,7 @@
 #include <QUuid>
 #include <QVariantMap>
 
-#include "platform/devicenode.h"
+#include "platform/storage/devicenode.h"
 
 namespace platform {
 

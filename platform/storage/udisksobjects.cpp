@@ -1,4 +1,4 @@
-#include "platform/udisksobjects.h"
+#include "platform/storage/udisksobjects.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>

@@ -3,7 +3,7 @@
 #include <QDBusConnection>
 #include <QString>
 
-#include "platform/udisksnodes.h"
+#include "platform/storage/udisksnodes.h"
 
 namespace platform {
 

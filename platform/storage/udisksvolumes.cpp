@@ -1,8 +1,8 @@
-#include "platform/udisksvolumes.h"
+#include "platform/storage/udisksvolumes.h"
 
 #include <QDir>
 
-#include "platform/udisksobjects.h"
+#include "platform/storage/udisksobjects.h"
 
 namespace platform {
 

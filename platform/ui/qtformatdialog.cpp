@@ -1,13 +1,13 @@
-#include "platform/qtformatdialog.h"
+#include "platform/ui/qtformatdialog.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 
-#include "platform/diskformat.h"
-#include "platform/formatstart.h"
-#include "platform/machine.h"
-#include "platform/volumelabel.h"
+#include "platform/format/diskformat.h"
+#include "platform/format/formatstart.h"
+#include "platform/format/volumelabel.h"
+#include "platform/machine/machine.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/qthelpviewer.h"
+#include "platform/ui/qthelpviewer.h"
 
 #include <QFile>
 #include <QFileInfo>

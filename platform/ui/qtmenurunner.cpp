@@ -1,9 +1,9 @@
-#include "platform/qtmenurunner.h"
+#include "platform/ui/qtmenurunner.h"
 
 #include <QCursor>
 #include <memory>
 
-#include "platform/qtpopupmenu.h"
+#include "platform/ui/qtpopupmenu.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/menurunner.h"
+#include "platform/prompts/menurunner.h"
 
 namespace platform {
 

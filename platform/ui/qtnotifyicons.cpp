@@ -1,8 +1,8 @@
-#include "platform/qtnotifyicons.h"
+#include "platform/ui/qtnotifyicons.h"
 
 #include <QSystemTrayIcon>
 
-#include "platform/windowmessageevent.h"
+#include "platform/process/windowmessageevent.h"
 
 namespace platform {
 

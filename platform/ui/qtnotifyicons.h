@@ -5,7 +5,7 @@
 #include <QPair>
 #include <functional>
 
-#include "platform/notifyicons.h"
+#include "platform/prompts/notifyicons.h"
 
 class QSystemTrayIcon;
 

@@ -1,9 +1,9 @@
-#include "platform/qtopener.h"
+#include "platform/ui/qtopener.h"
 
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "platform/winfiles.h"
+#include "platform/files/winfiles.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/opener.h"
+#include "platform/prompts/opener.h"
 
 namespace platform {
 

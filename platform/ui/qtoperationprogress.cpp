@@ -1,9 +1,9 @@
-#include "platform/qtoperationprogress.h"
+#include "platform/ui/qtoperationprogress.h"
 
 #include <QApplication>
 #include <limits>
 
-#include "platform/winpath.h"
+#include "platform/paths/winpath.h"
 
 namespace platform {
 

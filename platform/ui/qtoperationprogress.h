@@ -3,7 +3,7 @@
 #include <QElapsedTimer>
 #include <QProgressDialog>
 
-#include "platform/operationprogress.h"
+#include "platform/prompts/operationprogress.h"
 
 namespace platform {
 

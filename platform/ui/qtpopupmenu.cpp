@@ -1,4 +1,4 @@
-#include "platform/qtpopupmenu.h"
+#include "platform/ui/qtpopupmenu.h"
 
 namespace platform {
 

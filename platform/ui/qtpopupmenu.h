@@ -2,7 +2,7 @@
 
 #include <QMenu>
 
-#include "platform/popupmenu.h"
+#include "platform/prompts/popupmenu.h"
 
 namespace platform {
 

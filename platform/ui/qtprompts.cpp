@@ -1,4 +1,4 @@
-#include "platform/qtprompts.h"
+#include "platform/ui/qtprompts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,11 +13,11 @@
 #include <QTreeView>
 #include <QUrl>
 
-#include "platform/dialogfolders.h"
-#include "platform/drivechoice.h"
-#include "platform/machine.h"
-#include "platform/qtformatdialog.h"
-#include "platform/qtoperationprogress.h"
+#include "platform/dialogs/dialogfolders.h"
+#include "platform/machine/machine.h"
+#include "platform/paths/drivechoice.h"
+#include "platform/ui/qtformatdialog.h"
+#include "platform/ui/qtoperationprogress.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/qtpropertysheet.h"
+#include "platform/ui/qtpropertysheet.h"
 
 #include <QDialogButtonBox>
 #include <QTabWidget>

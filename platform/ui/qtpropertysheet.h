@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QIcon>
 
-#include "platform/propsheetheader.h"
+#include "platform/prompts/propsheetheader.h"
 
 class QTabWidget;
 

@@ -1,6 +1,6 @@
-#include "platform/qtpropertysheets.h"
+#include "platform/ui/qtpropertysheets.h"
 
-#include "platform/qtpropertysheet.h"
+#include "platform/ui/qtpropertysheet.h"
 
 namespace platform {
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "platform/propertysheets.h"
-#include "platform/qtnotifyicons.h"
+#include "platform/prompts/propertysheets.h"
+#include "platform/ui/qtnotifyicons.h"
 
 namespace platform {
 

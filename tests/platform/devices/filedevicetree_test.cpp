@@ -1,4 +1,4 @@
-#include "platform/filedevicetree.h"
+#include "platform/devices/filedevicetree.h"
 
 #include <gtest/gtest.h>
 

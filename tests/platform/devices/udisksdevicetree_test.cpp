@@ -1,4 +1,4 @@
-#include "platform/udisksdevicetree.h"
+#include "platform/devices/udisksdevicetree.h"
 
 #include <gtest/gtest.h>
 

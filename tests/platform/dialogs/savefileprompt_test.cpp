@@ -1,4 +1,4 @@
-#include "platform/savefileprompt.h"
+#include "platform/dialogs/savefileprompt.h"
 
 #include <gtest/gtest.h>
 

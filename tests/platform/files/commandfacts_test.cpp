@@ -1,4 +1,4 @@
-#include "platform/commandfacts.h"
+#include "platform/files/commandfacts.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "platform/messagepump.h"
-#include "platform/readonlyfile.h"
-#include "platform/winfiles.h"
-#include "platform/winlisting.h"
+#include "platform/files/readonlyfile.h"
+#include "platform/files/winfiles.h"
+#include "platform/files/winlisting.h"
+#include "platform/process/messagepump.h"
 #include "tests/support/machinefixture.h"
 
 namespace files = platform::files;

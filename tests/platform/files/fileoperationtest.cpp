@@ -1,4 +1,4 @@
-#include "tests/platform/fileoperationtest.h"
+#include "tests/platform/files/fileoperationtest.h"
 
 #include <fcntl.h>
 

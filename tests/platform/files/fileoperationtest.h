@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "platform/shfileoperation.h"
+#include "platform/files/shfileoperation.h"
 #include "tests/support/machinefixture.h"
 #include "tests/support/privatehome.h"
 #include "tests/support/scriptedprompts.h"

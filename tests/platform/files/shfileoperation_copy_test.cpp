@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 
-#include "platform/shfileopstruct.h"
-#include "platform/winfiles.h"
-#include "tests/platform/fileoperationtest.h"
+#include "platform/files/shfileopstruct.h"
+#include "platform/files/winfiles.h"
+#include "tests/platform/files/fileoperationtest.h"
 
 using namespace platform;
 using Button = Prompts::Button;

@@ -1,7 +1,7 @@
 #include <QDir>
 
-#include "platform/shfileopstruct.h"
-#include "tests/platform/fileoperationtest.h"
+#include "platform/files/shfileopstruct.h"
+#include "tests/platform/files/fileoperationtest.h"
 
 using namespace platform;
 using Button = Prompts::Button;

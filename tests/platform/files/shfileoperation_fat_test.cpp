@@ -1,5 +1,5 @@
-#include "platform/shfileopstruct.h"
-#include "tests/platform/fileoperationtest.h"
+#include "platform/files/shfileopstruct.h"
+#include "tests/platform/files/fileoperationtest.h"
 #include "tests/support/fatmount.h"
 
 using namespace platform;

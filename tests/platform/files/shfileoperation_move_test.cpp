@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/shfileopstruct.h"
-#include "tests/platform/fileoperationtest.h"
+#include "platform/files/shfileopstruct.h"
+#include "tests/platform/files/fileoperationtest.h"
 
 using namespace platform;
 using Button = Prompts::Button;

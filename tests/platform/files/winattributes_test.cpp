@@ -1,4 +1,4 @@
-#include "platform/winattributes.h"
+#include "platform/files/winattributes.h"
 
 #include <unistd.h>
 
@@ -6,7 +6,7 @@
 
 #include <QFile>
 
-#include "platform/winfiles.h"
+#include "platform/files/winfiles.h"
 #include "tests/support/machinefixture.h"
 
 using namespace Qt::StringLiterals;

@@ -1,4 +1,4 @@
-#include "platform/winfiles.h"
+#include "platform/files/winfiles.h"
 
 #include <sys/stat.h>
 #include <sys/xattr.h>

@@ -1,4 +1,4 @@
-#include "platform/winlisting.h"
+#include "platform/files/winlisting.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "platform/winfiles.h"
+#include "platform/files/winfiles.h"
 #include "tests/support/machinefixture.h"
 
 namespace files = platform::files;

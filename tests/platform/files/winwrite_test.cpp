@@ -1,4 +1,4 @@
-#include "platform/winwrite.h"
+#include "platform/files/winwrite.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/winfiles.h"
+#include "platform/files/winfiles.h"
 #include "tests/support/machinefixture.h"
 
 namespace files = platform::files;

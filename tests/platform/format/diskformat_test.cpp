@@ -1,11 +1,11 @@
-#include "platform/diskformat.h"
+#include "platform/format/diskformat.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "tests/support/diskimagebuilder.h"
 #include "tests/support/fattools.h"
 #include "tests/support/machinefixture.h"

@@ -2,9 +2,9 @@
 
 #include <QElapsedTimer>
 
-#include "platform/diskformat.h"
-#include "platform/machine.h"
-#include "platform/udisksvolumes.h"
+#include "platform/format/diskformat.h"
+#include "platform/machine/machine.h"
+#include "platform/storage/udisksvolumes.h"
 #include "tests/support/machinefixture.h"
 #include "tests/support/storageservicemock.h"
 

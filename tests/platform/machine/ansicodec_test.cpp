@@ -1,4 +1,4 @@
-#include "platform/ansicodec.h"
+#include "platform/machine/ansicodec.h"
 
 #include <gtest/gtest.h>
 

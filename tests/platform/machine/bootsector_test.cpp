@@ -1,10 +1,10 @@
-#include "platform/bootsector.h"
+#include "platform/machine/bootsector.h"
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
-#include "platform/rawdisk.h"
+#include "platform/machine/rawdisk.h"
 #include "tests/support/diskimagebuilder.h"
 #include "tests/support/machinefixture.h"
 

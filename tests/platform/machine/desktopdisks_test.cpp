@@ -1,13 +1,13 @@
-#include "platform/desktopdisks.h"
+#include "platform/machine/desktopdisks.h"
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
-#include "platform/bootsector.h"
-#include "platform/machine.h"
-#include "platform/rawdisk.h"
-#include "platform/registry.h"
+#include "platform/machine/bootsector.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/rawdisk.h"
+#include "platform/registry/registry.h"
 #include "tests/support/diskimagebuilder.h"
 #include "tests/support/machinefixture.h"
 #include "tests/support/udevrecording.h"

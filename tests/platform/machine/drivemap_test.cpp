@@ -1,4 +1,4 @@
-#include "platform/drivemap.h"
+#include "platform/machine/drivemap.h"
 
 #include <gtest/gtest.h>
 

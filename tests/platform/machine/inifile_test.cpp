@@ -1,4 +1,4 @@
-#include "platform/inifile.h"
+#include "platform/machine/inifile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "platform/userlocale.h"
+#include "platform/machine/userlocale.h"
 #include "tests/support/diskimagebuilder.h"
 #include "tests/support/machinefixture.h"
 

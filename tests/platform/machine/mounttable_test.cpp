@@ -1,4 +1,4 @@
-#include "platform/mounttable.h"
+#include "platform/machine/mounttable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/rawdisk.h"
+#include "platform/machine/rawdisk.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/specialfolder.h"
+#include "platform/machine/specialfolder.h"
 
 #include <gtest/gtest.h>
 

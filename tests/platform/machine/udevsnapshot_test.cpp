@@ -1,4 +1,4 @@
-#include "platform/udevsnapshot.h"
+#include "platform/machine/udevsnapshot.h"
 
 #include <gtest/gtest.h>
 

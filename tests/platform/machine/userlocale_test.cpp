@@ -1,4 +1,4 @@
-#include "platform/userlocale.h"
+#include "platform/machine/userlocale.h"
 
 #include <gtest/gtest.h>
 

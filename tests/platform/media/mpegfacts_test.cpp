@@ -1,4 +1,4 @@
-#include "platform/mpegfacts.h"
+#include "platform/media/mpegfacts.h"
 
 #include <gtest/gtest.h>
 

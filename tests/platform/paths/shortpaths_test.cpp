@@ -1,4 +1,4 @@
-#include "platform/shortpaths.h"
+#include "platform/paths/shortpaths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/hiddenprocess.h"
+#include "platform/process/hiddenprocess.h"
 
 #include <signal.h>
 #include <sys/wait.h>

@@ -1,4 +1,4 @@
-#include "platform/privatemessage.h"
+#include "platform/process/privatemessage.h"
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -14,7 +14,7 @@
 #include <QFileInfo>
 #include <QList>
 
-#include "platform/runtimefolder.h"
+#include "platform/process/runtimefolder.h"
 #include "tests/support/privateruntime.h"
 
 using platform::PrivateMessageServer;

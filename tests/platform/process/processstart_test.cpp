@@ -1,4 +1,4 @@
-#include "platform/processstart.h"
+#include "platform/process/processstart.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>

@@ -1,4 +1,4 @@
-#include "platform/singleinstance.h"
+#include "platform/process/singleinstance.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/runtimefolder.h"
+#include "platform/process/runtimefolder.h"
 #include "tests/support/privateruntime.h"
 
 using platform::SingleInstance;

@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "platform/dialogfolders.h"
-#include "platform/qtprompts.h"
+#include "platform/dialogs/dialogfolders.h"
+#include "platform/ui/qtprompts.h"
 #include "tests/support/machinefixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/qtoperationprogress.h"
+#include "platform/ui/qtoperationprogress.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <QThread>
 #include <QTimer>
 
-#include "platform/qtprompts.h"
+#include "platform/ui/qtprompts.h"
 
 namespace {
 

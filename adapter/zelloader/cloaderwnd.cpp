@@ -7,8 +7,8 @@
 #include "adapter/devicekey.h"
 #include "adapter/devicenotify.h"
 #include "adapter/zelloader/startprogram.h"
-#include "platform/ansicodec.h"
-#include "platform/commandline.h"
+#include "platform/machine/ansicodec.h"
+#include "platform/process/commandline.h"
 
 namespace {
 

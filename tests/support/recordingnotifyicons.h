@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/notifyicons.h"
+#include "platform/prompts/notifyicons.h"
 
 // A notification area for tests: what it shows now (the icon, its picture id and tooltip) and
 // the requests it was given. Adds fail while addSucceeds is false, as with no tray there.

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "platform/opener.h"
+#include "platform/prompts/opener.h"
 
 // An opener that starts nothing and records the paths it was asked to open. Installed for its
 // lifetime.

@@ -1,7 +1,7 @@
 // The PC folder browser of the "ID3 Editor" tab: drives and folders in tvDir, the MP3 files of
 // the folder clicked last in LstV. Drives, folders and files come from the platform's drive map
 // and folder listings; no hidden list boxes stand between.
-#include "platform/opener.h"
+#include "platform/prompts/opener.h"
 #include "tunewright/device/devicedrive.h"
 #include "tunewright/library/browser/drivelist.h"
 #include "tunewright/library/browser/folderfiles.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "platform/prompts.h"
+#include "platform/prompts/prompts.h"
 #include "tunewright/library/controls/statuspanels.h"
 #include "tunewright/library/controls/windowpictures.h"
 #include "tunewright/library/songs/rowkey.h"

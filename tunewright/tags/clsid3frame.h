@@ -4,7 +4,7 @@
 #include <QString>
 #include <QVariant>
 
-#include "platform/picture.h"
+#include "platform/picture/picture.h"
 #include "tunewright/tags/clsid3field.h"
 
 class ID3_Frame;

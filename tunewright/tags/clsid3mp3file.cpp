@@ -3,9 +3,9 @@
 
 #include <QFile>
 
-#include "platform/ansicodec.h"
-#include "platform/prompts.h"
-#include "platform/winfiles.h"
+#include "platform/files/winfiles.h"
+#include "platform/machine/ansicodec.h"
+#include "platform/prompts/prompts.h"
 #include "tunewright/tags/clsid3mp3.h"
 #include "tunewright/tags/fieldtext.h"
 #include "tunewright/tags/filefront.h"

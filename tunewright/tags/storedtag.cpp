@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "platform/winfiles.h"
+#include "platform/files/winfiles.h"
 #include "tunewright/tags/framewalker.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "adapter/devicekey.h"
 #include "adapter/windowmessages.h"
-#include "platform/privatemessage.h"
-#include "platform/registry.h"
+#include "platform/process/privatemessage.h"
+#include "platform/registry/registry.h"
 
 using platform::RegKey;
 using platform::RegValue;

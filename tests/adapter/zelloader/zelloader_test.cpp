@@ -7,8 +7,8 @@
 #include <QThread>
 
 #include "adapter/zelloader/autostartentry.h"
-#include "platform/privatemessage.h"
-#include "platform/registry.h"
+#include "platform/process/privatemessage.h"
+#include "platform/registry/registry.h"
 #include "tests/adapter/zelloader/loadermachine.h"
 #include "tests/support/titledprograms.h"
 

@@ -1,7 +1,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "platform/winfiles.h"
+#include "platform/files/winfiles.h"
 #include "tests/tunewright/tags/tagfiletest.h"
 #include "tunewright/tags/clsid3mp3.h"
 

@@ -4,8 +4,8 @@
 #include <QAction>
 #include <QToolBar>
 
-#include "platform/opener.h"
-#include "platform/winfiles.h"
+#include "platform/files/winfiles.h"
+#include "platform/prompts/opener.h"
 #include "tunewright/library/songs/rowfilepath.h"
 #include "tunewright/library/songs/songlistview.h"
 

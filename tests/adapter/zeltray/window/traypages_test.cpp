@@ -7,7 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "platform/sharedlibrary.h"
+#include "platform/process/sharedlibrary.h"
 #include "tests/adapter/zeltray/window/traymachine.h"
 
 using namespace Qt::StringLiterals;

@@ -2,7 +2,7 @@
 
 #include "adapter/adapterinterfaceguid.h"
 #include "adapter/devbroadcastdeviceinterface.h"
-#include "platform/privatemessage.h"
+#include "platform/process/privatemessage.h"
 #include "tests/adapter/zeltray/window/traymachine.h"
 
 using namespace Qt::StringLiterals;

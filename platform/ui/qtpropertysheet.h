@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDialog>
+#include <QIcon>
+
+#include "platform/prompts/propsheetheader.h"
+
+class QTabWidget;
+
+namespace platform {
+
+// The property sheet of a header: "<caption> Properties" with the header's icon, one tab a
+// page (titled by the page's window title), OK and Cancel. The sheet owns the pages.
+class QtPropertySheet : public QDialog {
+    Q_OBJECT
+public:
+    QtPropertySheet(const PropSheetHeader& header, const QIcon& icon);
+    QTabWidget* tabs() const { return tabs_; }
+
+private:
+    QTabWidget* tabs_;
+};
+
+}  // namespace platform

@@ -38,9 +38,9 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override {
-        platform::postTrayActivation(owner_, kIconMessage, kIconId,
-                                     e->button() == Qt::RightButton ? QSystemTrayIcon::Context
-                                                                    : QSystemTrayIcon::Trigger);
+        platform::postTrayActivation(
+            owner_, kIconMessage, kIconId,
+            e->button() == Qt::RightButton ? QSystemTrayIcon::Context : QSystemTrayIcon::Trigger);
     }
 
 private:

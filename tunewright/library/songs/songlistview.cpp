@@ -38,8 +38,8 @@ SongListView::SongListView(const QString& name, const QStringList& columnCaption
     icons_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     icons_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     icons_->setResizeMode(QListView::Adjust);
-    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(table_),
-                                    static_cast<QAbstractItemView*>(icons_)}) {
+    for (QAbstractItemView* view :
+         {static_cast<QAbstractItemView*>(table_), static_cast<QAbstractItemView*>(icons_)}) {
         connect(view, &QAbstractItemView::clicked, this,
                 [this](const QModelIndex& row) { emit itemClick(row.row()); });
     }

@@ -2,11 +2,11 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "platform/sharedlibrary.h"
@@ -114,8 +114,11 @@ TEST(TrayPagesTest, TheDevicePageHidesTheDeviceFromTheTrayOnceTheSheetIsConfirme
     } cases[] = {
         {"cancelled", u"ACME Stick (E:)/Properties"_s, {Button::Cancel}, u"1"_s, 0},
         {"OK", u"ACME Stick (E:)/Properties"_s, {Button::Ok}, u"1"_s, 1},
-        {"applied, then cancelled", u"Other Stick (F:)/Properties"_s,
-         {Button::Apply, Button::Cancel}, u"2"_s, 2},
+        {"applied, then cancelled",
+         u"Other Stick (F:)/Properties"_s,
+         {Button::Apply, Button::Cancel},
+         u"2"_s,
+         2},
     };
     const auto hiddenNow = [&m] {
         return m.adapter.registryText().count("\"ZELSettings\"=dword:00000001");

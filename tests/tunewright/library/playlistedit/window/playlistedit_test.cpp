@@ -198,13 +198,14 @@ TEST_F(EditTest, PlayAndTheDoubleClickOpenTheCurrentSongIfItIsThere) {
 
 TEST_F(EditTest, WithNoProgramForTheSongPlaySaysSoNamingTheFile) {
     collectSongs(3);
+    makeCurrent(0);
     opener.opens = false;
     const struct {
         const char* what;
         std::function<void()> open;
         QString song;
     } cases[] = {
-        {"Play", [this] { makeCurrent(0); press("Play"); }, music(1)},
+        {"Play", [this] { press("Play"); }, music(1)},
         {"double click", [this] { doubleClick(2); }, music(3)},
     };
     for (const auto& c : cases) {

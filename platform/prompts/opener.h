@@ -5,11 +5,12 @@
 namespace platform {
 
 // Opens a document with the program associated with its type, as the shell's default action
-// does: no parameters, no working folder, a normal window. The result is not reported.
+// does: no parameters, no working folder, a normal window.
 class Opener {
 public:
     virtual ~Opener() = default;
-    virtual void open(const QString& winPath) = 0;
+    // False when no program could be started for it.
+    virtual bool open(const QString& winPath) = 0;
 };
 
 // The opener in force.

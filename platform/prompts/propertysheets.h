@@ -4,8 +4,9 @@
 
 namespace platform {
 
-// Shows a modal property sheet, one tab a page of the header, with OK and Cancel; returns
-// when it has closed. The sheet takes the pages and destroys them when it closes.
+// Shows a modal property sheet, one tab a page of the header, with OK, Cancel and Apply (OK
+// and Apply have the pages write); returns when it has closed. The sheet takes the pages and
+// destroys them when it closes.
 class PropertySheets {
 public:
     virtual ~PropertySheets() = default;

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <QEvent>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <array>
 
 namespace platform {
+
+// What a sheet sends each of its pages when the user confirms it with OK or Apply: the page
+// writes what its controls hold then, never before. A fixed number, as the pages come from a
+// library of their own.
+inline constexpr QEvent::Type kPageApplyEvent = QEvent::Type(QEvent::User + 1);
 
 // The header of a property sheet: its owner, icon, caption and the pages (widget handles)
 // collected for it.

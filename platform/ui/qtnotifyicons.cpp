@@ -3,26 +3,9 @@
 #include <QSystemTrayIcon>
 
 #include "platform/process/windowmessageevent.h"
+#include "platform/ui/qttrayactivation.h"
 
 namespace platform {
-
-namespace {
-
-// The mouse message that the system would post for the activation.
-qintptr MouseMessage(QSystemTrayIcon::ActivationReason reason) {
-    switch (reason) {
-        case QSystemTrayIcon::Context:
-            return 0x0205;
-        case QSystemTrayIcon::DoubleClick:
-            return 0x0203;
-        case QSystemTrayIcon::MiddleClick:
-            return 0x0208;
-        default:
-            return 0x0202;
-    }
-}
-
-}  // namespace
 
 QtNotifyIcons::QtNotifyIcons(Pictures pictures) : pictures_(std::move(pictures)) {}
 
@@ -55,7 +38,7 @@ bool QtNotifyIcons::add(const NotifyIconData& data) {
         QObject::connect(icon, &QSystemTrayIcon::activated, icon,
                          [window = data.hWnd, message = data.uCallbackMessage,
                           id = data.uID](QSystemTrayIcon::ActivationReason reason) {
-                             postWindowMessage(window, message, id, MouseMessage(reason));
+                             postTrayActivation(window, message, id, reason);
                          });
     }
     icon->show();

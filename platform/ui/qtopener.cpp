@@ -7,11 +7,10 @@
 
 namespace platform {
 
-void QtOpener::open(const QString& winPath) {
+bool QtOpener::open(const QString& winPath) {
     // A file URL, never a command line: the name cannot be read as anything but a file.
-    if (const std::optional<QString> host = files::hostPath(winPath)) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(*host));
-    }
+    const std::optional<QString> host = files::hostPath(winPath);
+    return host && QDesktopServices::openUrl(QUrl::fromLocalFile(*host));
 }
 
 }  // namespace platform

@@ -7,7 +7,7 @@ namespace platform {
 // Hands the file's host path to the desktop, which starts the program associated with it.
 class QtOpener : public Opener {
 public:
-    void open(const QString& winPath) override;
+    bool open(const QString& winPath) override;
 };
 
 }  // namespace platform

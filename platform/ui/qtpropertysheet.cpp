@@ -1,6 +1,8 @@
 #include "platform/ui/qtpropertysheet.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -18,9 +20,15 @@ QtPropertySheet::QtPropertySheet(const PropSheetHeader& header, const QIcon& ico
         }
     }
     tabs_->setCurrentIndex(int(header.nStartPage));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* buttons = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        applyPages();
+        accept();
+    });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, this,
+            &QtPropertySheet::applyPages);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     layout->addWidget(buttons);
@@ -28,6 +36,13 @@ QtPropertySheet::QtPropertySheet(const PropSheetHeader& header, const QIcon& ico
     constexpr int kFrameParts = 160;
     resize(qMax(sizeHint().width(), fontMetrics().horizontalAdvance(windowTitle()) + kFrameParts),
            sizeHint().height());
+}
+
+void QtPropertySheet::applyPages() {
+    for (int i = 0; i < tabs_->count(); ++i) {
+        QEvent apply(kPageApplyEvent);
+        QCoreApplication::sendEvent(tabs_->widget(i), &apply);
+    }
 }
 
 }  // namespace platform

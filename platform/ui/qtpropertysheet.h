@@ -10,7 +10,8 @@ class QTabWidget;
 namespace platform {
 
 // The property sheet of a header: "<caption> Properties" with the header's icon, one tab a
-// page (titled by the page's window title), OK and Cancel. The sheet owns the pages.
+// page (titled by the page's window title), OK, Cancel and Apply. OK and Apply send each page
+// kPageApplyEvent; Cancel closes without it. The sheet owns the pages.
 class QtPropertySheet : public QDialog {
     Q_OBJECT
 public:
@@ -18,6 +19,8 @@ public:
     QTabWidget* tabs() const { return tabs_; }
 
 private:
+    void applyPages();
+
     QTabWidget* tabs_;
 };
 

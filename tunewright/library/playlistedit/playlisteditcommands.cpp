@@ -5,7 +5,7 @@
 #include <QToolBar>
 
 #include "platform/files/winfiles.h"
-#include "platform/prompts/opener.h"
+#include "tunewright/library/songs/opensongfile.h"
 #include "tunewright/library/songs/rowfilepath.h"
 #include "tunewright/library/songs/songlistview.h"
 
@@ -89,7 +89,7 @@ void PlayListEditCommands::Play() {
     }
     const QString path = RowFilePath(rows, *row);
     if (!path.isEmpty() && platform::files::exists(path)) {
-        platform::opener().open(path);
+        OpenSongFile(path);
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QWindow>
+
 #include "tests/support/diskimagebuilder.h"
 #include "tests/support/machinefixture.h"
 #include "tests/support/playerdisk.h"
@@ -42,6 +44,9 @@ TEST(FormatOffer, APlayerWithoutABootSectorIsOfferedForFormatting) {
     EXPECT_EQ(dialog->Combo1->currentIndex(), 0);
     EXPECT_EQ(dialog->OKButton->text(), "OK");
     EXPECT_TRUE(window.isVisible());
+    // Owned by the main window, which the window manager keeps it above.
+    ASSERT_NE(dialog->windowHandle(), nullptr);
+    EXPECT_EQ(dialog->windowHandle()->transientParent(), window.windowHandle());
     DeviceDrive.clear();
 }
 

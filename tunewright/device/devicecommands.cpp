@@ -99,9 +99,6 @@ void DeviceCommands::mnuDeleteSelectFile_Click() {
 
 void DeviceCommands::offer(const QString& root) {
     if (formatDisk_ == nullptr) {
-        // Offered while the window is still hidden: the window's own is made first, so the
-        // dialog is owned by it and stays above it when it shows.
-        parts_.window->winId();
         formatDisk_ = new dlgFormatDisk(parts_.window);
     }
     formatDisk_->offer(root);

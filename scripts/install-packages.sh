@@ -24,6 +24,10 @@ packages=(
   # the language menu: Chinese, Japanese and Korean faces, and a metric twin of Times New Roman
   fonts-wqy-microhei
   fonts-liberation2
+  # stand-ins of close metrics for the faces the East-Asian locales name
+  fonts-arphic-uming
+  fonts-ipafont-gothic
+  fonts-baekmuk
   # formatting the player's disk, and reading the result in the tests
   dosfstools
   mtools

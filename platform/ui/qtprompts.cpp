@@ -1,17 +1,22 @@
 #include "platform/ui/qtprompts.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <QStyle>
 #include <QTreeView>
 #include <QUrl>
+#include <QValidator>
 
 #include "platform/dialogs/dialogfolders.h"
 #include "platform/machine/machine.h"
@@ -180,6 +185,42 @@ std::optional<QStringList> pickFiles(const QString& title, const QString& filter
     return picked;
 }
 
+// The font dialog lists the fonts without an effects section (underline, strike-out).
+void hideEffects(QFontDialog& dialog) {
+    for (QGroupBox* group : dialog.findChildren<QGroupBox*>()) {
+        if (group->findChild<QCheckBox*>()) {
+            group->hide();
+        }
+    }
+}
+
+// Qt's size box takes whole points only and drops a typed ".": "9.75" became 975. The box takes
+// fractions up to the largest size instead, and the sample follows them.
+QLineEdit* takeFractionalSizes(QFontDialog& dialog) {
+    QLineEdit* size = nullptr;
+    QLineEdit* sample = nullptr;
+    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
+        if (qobject_cast<const QIntValidator*>(edit->validator())) {
+            size = edit;
+        } else if (!edit->isReadOnly()) {
+            sample = edit;
+        }
+    }
+    Q_ASSERT(size && sample);
+    auto* sizes = new QDoubleValidator(1, FontChoice::MaxPoints, 2, size);
+    sizes->setNotation(QDoubleValidator::StandardNotation);
+    sizes->setLocale(QLocale::c());
+    size->setValidator(sizes);
+    QObject::connect(size, &QLineEdit::textChanged, sample, [size, sample] {
+        if (size->hasAcceptableInput()) {
+            QFont shown = sample->font();
+            shown.setPointSizeF(QLocale::c().toDouble(size->text()));
+            sample->setFont(shown);
+        }
+    });
+    return size;
+}
+
 }  // namespace
 
 Prompts::Button QtPrompts::message(const QString& text, const QString& title, Buttons buttons,
@@ -232,12 +273,17 @@ std::optional<FontChoice> QtPrompts::pickFont(const FontChoice& start) {
     }
     font.setBold(start.bold);
     font.setItalic(start.italic);
-    bool ok = false;
-    const QFont picked = QFontDialog::getFont(&ok, font, QApplication::activeWindow());
-    if (!ok) {
+    QFontDialog dialog(font, QApplication::activeWindow());
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    hideEffects(dialog);
+    QLineEdit* size = takeFractionalSizes(dialog);
+    if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
-    return FontChoice{picked.family(), picked.pointSizeF(), picked.bold(), picked.italic()};
+    const QFont picked = dialog.selectedFont();
+    const double points =
+        size->hasAcceptableInput() ? QLocale::c().toDouble(size->text()) : start.points;
+    return FontChoice{picked.family(), points, picked.bold(), picked.italic()};
 }
 
 std::unique_ptr<OperationProgress> QtPrompts::progress(const QString& title) {

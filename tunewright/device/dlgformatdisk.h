@@ -23,6 +23,11 @@ public:
     // Asks, formats the chosen drive through the format dialog and closes; on No stays open.
     void OKButton_Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Form_Load();
+    // Shown over its owner: at once, or when a hidden owner shows.
+    void showOverOwner();
 };

@@ -4,6 +4,8 @@
 #include <QMenuBar>
 #include <QWidget>
 
+#include "platform/prompts/fontchoice.h"
+
 namespace {
 
 void collect(const QObject* parent, QList<QWidget*>& into) {
@@ -33,7 +35,8 @@ void ControlFonts::give(const QWidget* window, const ControlFont& font) {
             // A name that is not installed is asked for as written: fontconfig stands in.
             given.setFamilies({*font.name});
         }
-        if (font.points && *font.points > 0) {
+        // A size the control cannot take is passed over, as the system's controls refuse it.
+        if (font.points && *font.points > 0 && *font.points <= platform::FontChoice::MaxPoints) {
             given.setPointSizeF(*font.points);
         }
         if (font.bold) {

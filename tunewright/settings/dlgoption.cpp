@@ -162,7 +162,9 @@ void dlgOption::Command2_Click() {
 }
 
 void dlgOption::Check1_Click() {
-    owner_.menuEntry(QStringLiteral("mnuSubSearch"))->setChecked(Check1_0->isChecked());
+    // Only a tick sets the mark: the grey state of another stored value does not.
+    owner_.menuEntry(QStringLiteral("mnuSubSearch"))
+        ->setChecked(Check1_0->checkState() == Qt::Checked);
 }
 
 void dlgOption::Check2_Click() {

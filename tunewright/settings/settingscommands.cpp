@@ -4,10 +4,12 @@
 
 #include "platform/prompts/prompts.h"
 #include "tunewright/settings/dlgoption.h"
+#include "tunewright/settings/localefacestandins.h"
 #include "tunewright/settings/settingrecord.h"
 #include "tunewright/settings/settingsfile.h"
 
 SettingsCommands::SettingsCommands(const WindowParts& parts) : parts_(parts) {
+    UseLocaleFaceStandIns();
     const struct {
         const char* name;
         void (SettingsCommands::*handler)();

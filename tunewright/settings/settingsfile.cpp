@@ -1,5 +1,6 @@
 #include "tunewright/settings/settingsfile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -20,7 +21,8 @@ bool readInto(const QString& path, SettingRecord& into) {
         return false;
     }
     const std::optional<platform::ReadOnlyFile> file = platform::ReadOnlyFile::open(path);
-    const std::optional<QByteArray> bytes = file ? file->read(0, file->size()) : std::nullopt;
+    const std::optional<QByteArray> bytes =
+        file ? file->read(0, std::min(file->size(), qint64(SettingsText::MaxBytes))) : std::nullopt;
     return bytes && SettingsText::read(*bytes, platform::AnsiCodec::system(), into);
 }
 

@@ -35,7 +35,7 @@ const SettingLine Lines[] = {
     {"ReplaceDoc=", Form::Integer, &SettingRecord::ReplaceDoc, nullptr},
     {"AutoSaveTag=", Form::Integer, &SettingRecord::AutoSaveTag, nullptr},
 };
-constexpr qsizetype LineCount = std::size(Lines);
+static_assert(std::size(Lines) == SettingsText::LineCount);
 
 // A whole decimal number with blanks around it, as the writer writes it and people type it.
 std::optional<long long> wholeNumber(const QString& value) {
@@ -68,12 +68,16 @@ std::optional<qint16> truth(const QString& value) {
 
 // The lines of the text: CR ends one, with an LF right behind it; an LF alone does not. A CR
 // never stands inside a double-byte character, so the bytes split before they are decoded.
+// The split stops at a line longer than a settings line may be.
 QList<QByteArrayView> splitLines(QByteArrayView bytes, qsizetype wanted) {
     QList<QByteArrayView> lines;
     while (!bytes.isEmpty() && lines.size() < wanted) {
-        const qsizetype end = bytes.indexOf('\r');
+        const qsizetype end = bytes.first(std::min(bytes.size(), SettingsText::MaxLineBytes + 1))
+                                  .indexOf('\r');
         if (end < 0) {
-            lines.append(bytes);
+            if (bytes.size() <= SettingsText::MaxLineBytes) {
+                lines.append(bytes);
+            }
             break;
         }
         lines.append(bytes.first(end));
@@ -138,6 +142,12 @@ SettingsText::Written SettingsText::write(const SettingRecord& record,
             written.refusal = QStringLiteral("%1 \"%2\" cannot be written in code page %3")
                                   .arg(QLatin1String(field.key).chopped(1), value,
                                        QString::number(codec.codePage()));
+            return written;
+        }
+        if (bytes->size() > MaxLineBytes) {
+            written.refusal = QStringLiteral("%1 is longer than the %2 bytes a line may hold")
+                                  .arg(QLatin1String(field.key).chopped(1))
+                                  .arg(MaxLineBytes);
             return written;
         }
         written.bytes += *bytes + "\r\n";

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -124,4 +129,42 @@ TEST_F(QtDialogsTest, AMessageBoxIsWideEnoughForItsWholeTitle) {
     prompts.message("Setting saved!!", "Save Settings", platform::Prompts::Buttons::Ok,
                     platform::Prompts::Icon::None);
     EXPECT_GE(width, titleRoom);
+}
+
+TEST_F(QtDialogsTest, TheFontDialogTakesFractionsOfAPointAndHasNoEffects) {
+    struct Case {
+        const char* typed;
+        double points;  // the start's 8 when the box cannot take what was typed
+    };
+    const Case cases[] = {{"9.75", 9.75}, {"12", 12}, {"975", 8}, {"512.5", 8}};
+    for (const Case& typing : cases) {
+        SCOPED_TRACE(typing.typed);
+        QStringList shownGroups;
+        bool checkBoxShown = true;
+        whenShown<QFontDialog>([&](QFontDialog* dialog) {
+            for (const QGroupBox* group : dialog->findChildren<QGroupBox*>()) {
+                if (group->isVisible()) {
+                    shownGroups.append(group->title());
+                }
+            }
+            checkBoxShown = false;
+            for (const QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
+                checkBoxShown = checkBoxShown || box->isVisible();
+            }
+            for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+                if (edit->validator() != nullptr) {
+                    edit->selectAll();
+                    QTest::keyClicks(edit, QLatin1String(typing.typed));
+                }
+            }
+            dialog->accept();
+        });
+        const std::optional<platform::FontChoice> picked =
+            prompts.pickFont({"DejaVu Sans", 8, false, false});
+        ASSERT_TRUE(picked);
+        EXPECT_EQ(picked->points, typing.points);
+        EXPECT_EQ(picked->name, "DejaVu Sans");
+        EXPECT_EQ(shownGroups, QStringList{"Sample"});
+        EXPECT_FALSE(checkBoxShown);
+    }
 }

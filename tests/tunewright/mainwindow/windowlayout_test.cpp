@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -144,6 +145,22 @@ TEST_F(WindowLayoutTest, TheStatusBarStaysAtTheBottomAfterMaximiseAndRestore) {
             EXPECT_EQ(window.StatusBar1->geometry(),
                       QRect(0, client->height() - barHeight, client->width(), barHeight));
         }
+    }
+}
+
+TEST_F(WindowLayoutTest, NoCaptionIsCutInAnyLanguage) {
+    // The East-Asian entries take the font of the user's locale.
+    const struct {
+        const char* entry;
+        const char* locale;
+    } languages[] = {{"mnuEnglish", "1033"}, {"mnuJapan", "1041"}, {"mnuBig5", "1028"},
+                     {"mnuGB", "2052"},      {"mnuGB", "1042"},    {"mnuJapan", "1033"}};
+    for (const auto& [entry, locale] : languages) {
+        machine.set("System", "UserLocale", QLatin1String(locale));
+        window.menuEntry(QLatin1String(entry))->trigger();
+        EXPECT_EQ(misplacedAt(QSize(Twips(11130), Twips(8310))).join(u'\n').toStdString(), "")
+            << entry << " " << locale << " "
+            << QFontInfo(window.Frame2->findChild<QLabel*>("Label5")->font()).family().toStdString();
     }
 }
 

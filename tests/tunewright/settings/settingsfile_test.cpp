@@ -167,6 +167,11 @@ TEST_F(SettingsFileTest, TheReaderTakesWholeFilesAndOtherwiseTheDefaults) {
          Change([](SettingRecord& r) { r.FontItaly = -1; })},
         {"yes is no truth value", lines(savedWith(10, "FontBold=yes")), {}},
         {"an empty file", QByteArray(""), {}},
+        {"a line longer than a settings line may be",
+         lines(savedWith(8, "FontName=" + QString(1024 - 8, u'x'))), {}},
+        {"the longest line there may be", lines(savedWith(8, "FontName=" + QString(1024 - 9, u'x'))),
+         Change([](SettingRecord& r) { r.FontName = QString(1024 - 9, u'x'); })},
+
         {"a hidden file",
          saved,
          {},
@@ -201,6 +206,29 @@ TEST_F(SettingsFileTest, TheReaderTakesWholeFilesAndOtherwiseTheDefaults) {
     }
 }
 
+// What the process has read from files so far.
+qint64 bytesRead() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    EXPECT_TRUE(io.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar: ")) {
+            return line.sliced(7).toLongLong();
+        }
+    }
+    return -1;
+}
+
+TEST_F(SettingsFileTest, AHugeFileIsReadNoFurtherThanItsLinesMayGo) {
+    // A sparse gigabyte behind the lines costs no disk; 30 GB once ended the start.
+    const QString host = machine.writeFile(SettingsPath, lines(Saved));
+    ASSERT_TRUE(QFile::resize(host, qint64(1) << 30));
+    const qint64 before = bytesRead();
+    SettingRecord read;
+    SettingsFile::read(read);
+    EXPECT_EQ(read, savedRecord());
+    EXPECT_LT(bytesRead() - before, 1 << 20);
+}
+
 TEST_F(SettingsFileTest, AFolderInTheFilesPlaceIsNoFile) {
     ASSERT_TRUE(QDir().mkpath(machine.host("C:\\.config\\tunewright") + "/Mp3Setting.ini"));
     SettingRecord read = savedRecord();
@@ -213,6 +241,8 @@ TEST_F(SettingsFileTest, AFailedSaveSaysWhyAndLeavesTheOldFileWhole) {
     const QByteArray old = lines(Saved);
     SettingRecord chinese = defaults();
     chinese.FontName = QStringLiteral("宋体");
+    SettingRecord longName = defaults();
+    longName.FontName = QString(1024 - 8, u'x');
     struct Case {
         const char* name;
         std::function<void()> arrange;
@@ -240,6 +270,8 @@ TEST_F(SettingsFileTest, AFailedSaveSaysWhyAndLeavesTheOldFileWhole) {
          defaults(), "The file is marked system."},
         {"a font name the code page lacks", [] {}, chinese,
          "FontName \"宋体\" cannot be written in code page 1252."},
+        {"a font name too long to be read back", [] {}, longName,
+         "FontName is longer than the 1024 bytes a line may hold."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

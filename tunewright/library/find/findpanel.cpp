@@ -10,6 +10,8 @@ FindPanel::FindPanel(QWidget* parent) : QGroupBox(parent) {
         Combo2.at(i) = new QComboBox(this);
         Combo2.at(i)->setObjectName(QStringLiteral("Combo2(%1)").arg(i));
         Combo2.at(i)->setEditable(true);
+        // Only the offered fields are searched: a typed name stays in the box alone.
+        Combo2.at(i)->setInsertPolicy(QComboBox::NoInsert);
         Combo2.at(i)->setGeometry(8, top, 130, 24);
         Text9.at(i) = new QLineEdit(this);
         Text9.at(i)->setObjectName(QStringLiteral("Text9(%1)").arg(i));

@@ -1,4 +1,5 @@
 // The play list's commands that shuffle, move and take out rows.
+#include <QItemSelectionModel>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -29,8 +30,12 @@ void PlayListEditCommands::moveCurrentRow(int step) {
         return;
     }
     ExchangeRows(rows, *row, *row + step);
-    // The selection follows the song.
-    focusRowAt(*row + step, true);
+    // The selection follows the song; the other rows keep theirs.
+    QItemSelectionModel* selection = parts_.ListView2->table()->selectionModel();
+    selection->select(rows.index(*row, 0),
+                      QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    selection->setCurrentIndex(rows.index(*row + step, 0),
+                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 void PlayListEditCommands::RemoveAll() {

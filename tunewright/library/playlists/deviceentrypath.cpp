@@ -1,5 +1,7 @@
 #include "tunewright/library/playlists/deviceentrypath.h"
 
+#include <QList>
+
 namespace {
 
 constexpr qsizetype NameWidth = 9;
@@ -20,10 +22,26 @@ QString filledComponent(const QString& component, const platform::AnsiCodec& cod
            filled(component.sliced(dot), ExtensionWidth, codec);
 }
 
+// Upper case as the system makes it: each character to its one capital, and only where the code
+// page holds that capital ("µ" and "ß" stay).
+QString upperCase(const QString& text, const platform::AnsiCodec& codec) {
+    QString upper;
+    upper.reserve(text.size());
+    for (const uint code : text.toUcs4()) {
+        const char32_t character = code;
+        const char32_t capital = QChar::toUpper(character);
+        // Every page holds the ASCII capitals.
+        const bool held = capital != character &&
+                          (capital < 0x80 || codec.encodeExactly(QString::fromUcs4(&capital, 1)));
+        upper += QString::fromUcs4(held ? &capital : &character, 1);
+    }
+    return upper;
+}
+
 }  // namespace
 
 QString MakeDeviceEntryPath(const QString& shortPath, const platform::AnsiCodec& codec) {
-    QString text = shortPath.toUpper();
+    QString text = upperCase(shortPath, codec);
     const qsizetype drive = text.indexOf(QLatin1String(":\\"));
     if (drive >= 0) {
         text = text.sliced(drive + 1);

@@ -9,11 +9,10 @@ const QByteArray Trailer("#KORVELIN");
 
 DeviceListRecord recordOf(const QString& path, platform::ShortPaths& shortPaths,
                           const platform::AnsiCodec& codec) {
-    if (!codec.encodeExactly(path)) {
-        return {QString(), QString(), codec};
-    }
-    const QString longName = path.sliced(path.lastIndexOf(u'\\') + 1);
-    if (!path.contains(QLatin1String(":\\"))) {
+    // Nothing is written as "?": a text the code page cannot hold is left empty.
+    const QString name = path.sliced(path.lastIndexOf(u'\\') + 1);
+    const QString longName = codec.encodeExactly(name) ? name : QString();
+    if (!path.contains(QLatin1String(":\\")) || !codec.encodeExactly(path)) {
         return {QString(), longName, codec};
     }
     const QString shortPath = shortPaths.of(path).value_or(path);

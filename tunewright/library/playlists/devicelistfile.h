@@ -9,7 +9,7 @@
 // The player's list file for the play list's paths, in row order: one 512-byte record per path,
 // then the nine characters "#KORVELIN". A record names its song by the device path of its short
 // path (of its long path when the file is not on the PC) and by its long file name. A path that
-// names no drive gets an empty device path; one that the code page cannot hold gets an empty
-// record rather than "?".
+// names no drive or that the code page cannot hold gets an empty device path, and a long name
+// that the code page cannot hold is left empty too, rather than written with "?".
 QByteArray DeviceListFile(const QStringList& paths, platform::ShortPaths& shortPaths,
                           const platform::AnsiCodec& codec);

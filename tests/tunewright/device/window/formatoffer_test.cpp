@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWindow>
+#include <functional>
+#include <optional>
+
 #include "tests/support/diskimagebuilder.h"
 #include "tests/support/machinefixture.h"
 #include "tests/support/playerdisk.h"
@@ -11,6 +17,23 @@
 #include "tunewright/mainwindow/frmmain.h"
 
 namespace {
+
+// Hands every object that is shown to the step.
+class ShowWatch : public QObject {
+public:
+    explicit ShowWatch(std::function<void(QObject*)> step) : step_(std::move(step)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            step_(watched);
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QObject*)> step_;
+};
 
 // A player whose boot sector has no 55 AA: the start-up goes on with the format dialog open
 // beside it, listing the drives without a serial, the first selected; the player entries stay
@@ -27,7 +50,16 @@ TEST(FormatOffer, APlayerWithoutABootSectorIsOfferedForFormatting) {
     machine.writeRegistry(DiskKeysText({key}));
     AddDiskImage(machine, key, DiskImageBuilder::type0EWithoutSignature(0x0A0B0C0D), "p.img");
     frmMain window;
+    // Whether the window was on screen when the dialog came up: shown after it, the dialog stays
+    // above it.
+    std::optional<bool> windowShownFirst;
+    ShowWatch watch([&](QObject* shown) {
+        if (qobject_cast<dlgFormatDisk*>(shown) && !windowShownFirst) {
+            windowShownFirst = window.isVisible();
+        }
+    });
     window.Form_Load();
+    QCoreApplication::processEvents();
 
     EXPECT_EQ(DeviceDrive, DeviceNotFound);
     EXPECT_FALSE(window.menuEntry("mnuTransfer2disk")->isEnabled());
@@ -42,6 +74,9 @@ TEST(FormatOffer, APlayerWithoutABootSectorIsOfferedForFormatting) {
     EXPECT_EQ(dialog->Combo1->currentIndex(), 0);
     EXPECT_EQ(dialog->OKButton->text(), "OK");
     EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(windowShownFirst, true);
+    EXPECT_EQ(dialog->windowHandle()->transientParent(), window.windowHandle());
+    EXPECT_TRUE(dialog->isActiveWindow());
     DeviceDrive.clear();
 }
 

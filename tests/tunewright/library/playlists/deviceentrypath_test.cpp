@@ -22,6 +22,11 @@ TEST(DeviceEntryPathTest, EachComponentIsFilledToItsWidthInBytes) {
         {1252, u"C:\\A.B.C"_s, "\\A       .B.C"},
         {1252, u"C:\\"_s, "\\        "},
         {1252, u"A.MP3"_s, ""},
+        // One capital per character, and only one the code page holds; else the character stays.
+        {1252, u"C:\\Music\\µ.mp3"_s, "\\MUSIC   \\\xb5       .MP3"},
+        {1252, u"C:\\Straße\\a.mp3"_s, "\\STRA\xdf" "E  \\A       .MP3"},
+        {1252, u"C:\\ÿé.mp3"_s, "\\\x9f\xc9      .MP3"},
+        {1253, u"C:\\µ.mp3"_s, "\\\xcc       .MP3"},
         // A double-byte character counts two bytes toward the width.
         {932, u"E:\\日本\\歌.MP3"_s, "\\\x93\xfa\x96\x7b    \\\x89\xcc      .MP3"},
     };

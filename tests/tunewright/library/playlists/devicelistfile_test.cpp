@@ -49,13 +49,15 @@ TEST_F(DeviceListFileTest, AnEmptyPlayListGivesTheTrailerAlone) {
 
 TEST_F(DeviceListFileTest, PathsWithoutADriveOrOutsideTheCodePageGiveNoDevicePath) {
     const QByteArray file = listFile({u"2019\\a.mp3"_s, u"a.mp3"_s, u"C:\\Music\\日本.mp3"_s,
-                                      QString()});
-    ASSERT_EQ(file.size(), 4 * 512 + 9);
+                                      QString(), u"C:\\日本\\a.mp3"_s});
+    ASSERT_EQ(file.size(), 5 * 512 + 9);
     EXPECT_EQ(file.sliced(0, 512), record("", "a.mp3"));
     EXPECT_EQ(file.sliced(512, 512), record("", "a.mp3"));
     // Nothing is written as "?".
     EXPECT_EQ(file.sliced(1024, 512), record("", ""));
     EXPECT_EQ(file.sliced(1536, 512), record("", ""));
+    // The long name the code page holds is kept.
+    EXPECT_EQ(file.sliced(2048, 512), record("", "a.mp3"));
 }
 
 TEST_F(DeviceListFileTest, JapaneseNamesUnder932AreWrittenInDoubleBytes) {

@@ -179,6 +179,19 @@ TEST_F(OptionsTest, TheBoxesSwitchTheMenusAndTheOptions) {
     EXPECT_FALSE(entry("mnuSubSearch")->isChecked());
 }
 
+TEST_F(OptionsTest, OnlyAStoredOneTicksSubDirSearchWhenTheDialogOpens) {
+    start();
+    for (const qint16 stored : {qint16(0), qint16(1), qint16(2), qint16(-1)}) {
+        SCOPED_TRACE(stored);
+        Setting.EnSubDirSearching = stored;
+        entry("mnuSubSearch")->setChecked(stored != 1);
+        closeUntouched();
+        EXPECT_EQ(entry("mnuSubSearch")->isChecked(), stored == 1);
+        // A value the box cannot show is kept.
+        EXPECT_EQ(Setting.EnSubDirSearching, stored);
+    }
+}
+
 TEST_F(OptionsTest, SaveSettingStoresAndWritesWithTheWindowsFontUnderTheCustomChoice) {
     start();
     prompts.answerFont(platform::FontChoice{"DejaVu Sans", 14, true, true});

@@ -218,6 +218,25 @@ TEST_F(LanguageTest, ACustomFontSurvivesASaveAndARestartOnEveryControlOnly) {
     EXPECT_GE(windows, 2);  // the splash and the progress window
 }
 
+TEST_F(LanguageTest, AStoredSizeTheControlsCannotTakeIsPassedOver) {
+    struct Case {
+        qint16 stored;
+        double shown;  // English gives 10 at start-up
+    };
+    for (const Case& c : {Case{512, 512}, Case{513, 10}, Case{975, 10}, Case{32767, 10}}) {
+        SCOPED_TRACE(c.stored);
+        start();
+        Setting.CustomFontSelect = "mnuCustom";
+        Setting.FontName = "DejaVu Sans Mono";
+        Setting.FontSize = c.stored;
+        Setting.FontBold = -1;
+        entry("mnuSaveSetting")->trigger();
+        ASSERT_EQ(prompts.texts().last(), "Setting saved!!");
+        start();
+        expectEveryControl(*window, {"DejaVu Sans Mono", c.shown, 0, true});
+    }
+}
+
 TEST_F(LanguageTest, TheChineseFontsDrawEveryCharacterOfTheChineseTooltips) {
     for (int locale : {1028, 2052}) {
         machine.set("System", "UserLocale", QString::number(locale));

@@ -193,3 +193,13 @@ TEST_F(FindWindowTest, PickingAFieldOffersTheOthersInTheRowBelow) {
     EXPECT_EQ(fields(1), QStringList({"Title", "Artist", "Album", "Comment", "Genre"}));
     EXPECT_EQ(fields(3), QStringList({"FileName", "Album", "Comment"}));
 }
+
+TEST_F(FindWindowTest, AFieldNameTypedAndEnteredIsNotAdded) {
+    QComboBox* first = window.Frame4->Combo2.at(0);
+    first->setFocus();
+    QTest::keyClicks(first->lineEdit(), "Bogus");
+    QTest::keyClick(first->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(fields(0), QStringList({"FileName", "Title", "Artist", "Album", "Comment", "Genre"}));
+    pick(0, "Title");
+    EXPECT_EQ(fields(1), QStringList({"FileName", "Artist", "Album", "Comment", "Genre"}));
+}

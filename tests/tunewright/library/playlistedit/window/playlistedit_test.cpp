@@ -84,6 +84,35 @@ TEST_F(EditTest, MovesStopAtTheEndsAndExchangeAllButTheNumbers) {
     EXPECT_EQ(currentRow(), 2);
 }
 
+TEST_F(EditTest, AMoveSelectsTheSongsNewRowInPlaceOfItsOldOneOnly) {
+    struct Case {
+        const char* button;
+        QList<int> selected;  // the current row among them
+        int current;
+        QList<int> selectedAfter;
+        int currentAfter;
+    };
+    const Case cases[] = {
+        {"MoveDown", {0, 2, 4}, 2, {0, 3, 4}, 3},
+        {"MoveUp", {0, 2, 4}, 2, {0, 1, 4}, 1},
+        // The neighbour takes the old row, unselected.
+        {"MoveDown", {2, 3}, 2, {3}, 3},
+    };
+    collectSongs(5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        selection()->clearSelection();
+        for (const int row : c.selected) {
+            selection()->select(list().index(row, 0),
+                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        selection()->setCurrentIndex(list().index(c.current, 0), QItemSelectionModel::NoUpdate);
+        press(c.button);
+        EXPECT_EQ(selectedRows(), c.selectedAfter);
+        EXPECT_EQ(currentRow(), c.currentAfter);
+    }
+}
+
 TEST_F(EditTest, DeleteItemRenumbersAndRekeysTheRowsBelowByPosition) {
     collectSongs(10);
     const QList<QStringList> before = allCells();

@@ -6,20 +6,19 @@
 #include "tests/support/fattools.h"
 
 FatMount::FatMount() {
-    const QString image = dir_.filePath(QStringLiteral("volume.img"));
-    QFile file(image);
+    QFile file(image());
     if (!file.open(QIODevice::WriteOnly) || !file.resize(64LL * 1024 * 1024)) {
-        error_ = QStringLiteral("cannot make ") + image;
+        error_ = QStringLiteral("cannot make ") + image();
         return;
     }
     file.close();
     QDir(dir_.path()).mkdir(QStringLiteral("volume"));
     const FatTools::Run made = FatTools::run(QStringLiteral("mkfs.fat"),
-                                             {QStringLiteral("-F"), QStringLiteral("32"), image});
+                                             {QStringLiteral("-F"), QStringLiteral("32"), image()});
     const FatTools::Run mount = made.exitCode == 0
                                     ? FatTools::run(QStringLiteral("fusefat"),
                                                     {QStringLiteral("-o"), QStringLiteral("rw+"),
-                                                     image, folder()})
+                                                     image(), folder()})
                                     : made;
     mounted_ = mount.exitCode == 0;
     if (!mounted_) {
@@ -28,7 +27,12 @@ FatMount::FatMount() {
 }
 
 FatMount::~FatMount() {
+    unmount();
+}
+
+void FatMount::unmount() {
     if (mounted_) {
         FatTools::run(QStringLiteral("fusermount"), {QStringLiteral("-u"), folder()});
+        mounted_ = false;
     }
 }

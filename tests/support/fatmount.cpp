@@ -2,8 +2,29 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QThread>
 
 #include "tests/support/fattools.h"
+
+namespace {
+
+// Whether a process still has the file open: the driver writes its last sectors (the clean
+// mark among them) after the unmount has returned.
+bool heldOpen(const QString& file) {
+    const QDir proc(QStringLiteral("/proc"));
+    for (const QString& pid : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QDir fds(proc.filePath(pid + QStringLiteral("/fd")));
+        for (const QString& fd : fds.entryList(QDir::Files | QDir::System)) {
+            if (QFileInfo(fds.filePath(fd)).symLinkTarget() == file) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 FatMount::FatMount() {
     QFile file(image());
@@ -34,5 +55,9 @@ void FatMount::unmount() {
     if (mounted_) {
         FatTools::run(QStringLiteral("fusermount"), {QStringLiteral("-u"), folder()});
         mounted_ = false;
+        const QString file = QFileInfo(image()).canonicalFilePath();
+        for (int wait = 0; wait < 100 && heldOpen(file); ++wait) {
+            QThread::msleep(50);
+        }
     }
 }

@@ -172,7 +172,8 @@ TEST(DiskFormatTest, RefusesWithAMessageAndTouchesNothing) {
     machine.addDisk(u"\\\\.\\PhysicalDrive6"_s, u"tiny.img"_s);
     machine.set(u"DriveDisks"_s, u"L"_s, u"\\\\.\\PhysicalDrive6"_s);
     const QByteArray tinyBefore = FatTools::bytes(machine.folder() + u"/tiny.img"_s);
-    const QString tiny = DiskFormat::format(Machine::current(), {u'L', DiskFormat::Fat::Fat32, {}, true, {}});
+    const QString tiny =
+        DiskFormat::format(Machine::current(), {u'L', DiskFormat::Fat::Fat32, {}, true, {}});
     EXPECT_TRUE(tiny.startsWith(u"A FAT32 file system cannot be made on L:\\ (8 MB): "_s))
         << tiny.toStdString();
     EXPECT_TRUE(tiny.endsWith(u"fewer than the 65525 FAT32 needs."_s)) << tiny.toStdString();

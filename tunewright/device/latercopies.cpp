@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QHash>
 
-#include "platform/winfiles.h"
+#include "platform/files/winfiles.h"
 #include "tunewright/device/getfilewritetime.h"
 
 QList<CopyPair> LatestPerDestination(const QList<CopyPair>& pairs) {

@@ -2,11 +2,11 @@
 
 #include <QHash>
 
-#include "platform/programfolder.h"
-#include "platform/specialfolder.h"
-#include "platform/winfolders.h"
-#include "platform/winpath.h"
-#include "platform/winwrite.h"
+#include "platform/files/winfolders.h"
+#include "platform/files/winwrite.h"
+#include "platform/machine/programfolder.h"
+#include "platform/machine/specialfolder.h"
+#include "platform/paths/winpath.h"
 #include "tunewright/device/browsefolder.h"
 #include "tunewright/device/buildcopylist.h"
 #include "tunewright/device/comparesynclists.h"

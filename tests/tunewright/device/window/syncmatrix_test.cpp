@@ -3,8 +3,8 @@
 #include <QFileInfo>
 #include <memory>
 
-#include "platform/winattributes.h"
-#include "platform/winfiles.h"
+#include "platform/files/winattributes.h"
+#include "platform/files/winfiles.h"
 #include "tests/support/fatmount.h"
 #include "tests/support/playerdisk.h"
 #include "tests/support/privatehome.h"

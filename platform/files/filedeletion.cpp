@@ -20,12 +20,32 @@ QString quoted(const QString& text) {
 
 // Whether the trash in the user's data folder is there or can be made. Without it the trash is
 // not tried at all: asked to, it files the file under the current folder and reports success.
+QString dataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
 bool homeTrashThere() {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString data = dataFolder();
     const QString trash = data + QStringLiteral("/Trash");
     QDir().mkpath(data);
     QDir().mkdir(trash, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return QFileInfo(trash).isDir();
+}
+
+// Whether the file lies on another file system than the user's trash: a removable volume, a
+// mounted image. Such a volume has no trash of its own that its owner would look in, and one
+// made there keeps the space taken and the file where a player still finds it.
+bool awayFromTrash(const QString& path) {
+    const std::optional<FileSlot> slot = FileSlot::at(path);
+    const std::optional<struct stat> status = slot ? slot->status() : std::nullopt;
+    struct stat data {};
+    return status && ::stat(QFile::encodeName(dataFolder()).constData(), &data) == 0 &&
+           status->st_dev != data.st_dev;
+}
+
+QString named(const QStringList& paths) {
+    return paths.size() == 1 ? quoted(paths.first())
+                             : QStringLiteral("these %1 files").arg(paths.size());
 }
 
 }  // namespace
@@ -34,15 +54,23 @@ FileDeletion::FileDeletion(quint16 flags)
     : FileOperationRun(QStringLiteral("Deleting Files"), flags) {}
 
 void FileDeletion::run(const QStringList& paths) {
+    QList<bool> trashed;
+    QStringList toTrash;
+    QStringList forGood;
+    for (const QString& path : paths) {
+        trashed.append(has(FOF_ALLOWUNDO) && !awayFromTrash(path));
+        (trashed.last() ? toTrash : forGood).append(path);
+    }
     if (!has(FOF_NOCONFIRMATION)) {
-        const QString what = paths.size() == 1 ? quoted(paths.first())
-                                               : QStringLiteral("these %1 files").arg(paths.size());
-        const QString question = has(FOF_ALLOWUNDO)
-                                     ? QStringLiteral("Send %1 to the trash?").arg(what)
-                                     : QStringLiteral("Delete %1 for good?").arg(what);
-        if (ask(question, Prompts::Buttons::YesNo) != Prompts::Button::Yes) {
-            abort();
-            return;
+        const std::pair<const QStringList&, QString> questions[] = {
+            {toTrash, QStringLiteral("Send %1 to the trash?")},
+            {forGood, QStringLiteral("Are you sure you want to permanently delete %1?")}};
+        for (const auto& [group, question] : questions) {
+            if (!group.isEmpty() &&
+                ask(question.arg(named(group)), Prompts::Buttons::YesNo) != Prompts::Button::Yes) {
+                abort();
+                return;
+            }
         }
     }
     for (qsizetype i = 0; i < paths.size(); ++i) {
@@ -51,13 +79,13 @@ void FileDeletion::run(const QStringList& paths) {
             abort();
             return;
         }
-        if (!remove(paths.at(i))) {
+        if (!remove(paths.at(i), trashed.at(i))) {
             return;
         }
     }
 }
 
-bool FileDeletion::remove(const QString& path) {
+bool FileDeletion::remove(const QString& path, bool toTrash) {
     const std::optional<FileSlot> slot = FileSlot::at(path);
     const std::optional<struct stat> status = slot ? slot->status() : std::nullopt;
     if (!status) {
@@ -68,7 +96,7 @@ bool FileDeletion::remove(const QString& path) {
         return fail(DE_INVALIDFILES,
                     QStringLiteral("Cannot delete %1: it is a folder.").arg(quoted(path)));
     }
-    if (has(FOF_ALLOWUNDO)) {
+    if (toTrash) {
         if (homeTrashThere() && QFile::moveToTrash(slot->hostPath())) {
             return true;
         }

@@ -6,8 +6,10 @@
 
 namespace platform {
 
-// Deletes files: to the user's trash with FOF_ALLOWUNDO, else for good. A file the trash cannot
-// take is deleted for good only when the user says so for that file.
+// Deletes files: to the user's trash with FOF_ALLOWUNDO, else for good. A file on another file
+// system than the trash's is deleted for good in any case, as Windows does on a drive without a
+// recycle bin, and the question asked first says so. A file the trash cannot take is deleted
+// for good only when the user says so for that file.
 class FileDeletion : public FileOperationRun {
 public:
     explicit FileDeletion(quint16 flags);
@@ -15,7 +17,7 @@ public:
 
 private:
     // false stops the operation.
-    bool remove(const QString& path);
+    bool remove(const QString& path, bool toTrash);
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -57,6 +58,43 @@ bool isMounted(const Machine& machine, const QString& hostFile) {
     return false;
 }
 
+// Whether a process of this user holds the file open for writing: a file system in user space
+// serving it as a disk, say, whose next write would undo a format.
+bool heldForWriting(const QString& hostFile) {
+    const QString file = QFileInfo(hostFile).canonicalFilePath();
+    const QDir proc(QStringLiteral("/proc"));
+    for (const QString& pid : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QDir fds(proc.filePath(pid + QStringLiteral("/fd")));
+        for (const QString& fd : fds.entryList(QDir::Files | QDir::System)) {
+            if (file.isEmpty() || QFileInfo(fds.filePath(fd)).symLinkTarget() != file) {
+                continue;
+            }
+            QFile info(proc.filePath(pid + QStringLiteral("/fdinfo/") + fd));
+            if (!info.open(QIODevice::ReadOnly)) {
+                continue;
+            }
+            for (const QByteArray& line : info.readAll().split('\n')) {
+                bool octal = false;
+                const int flags =
+                    line.startsWith("flags:") ? line.mid(6).trimmed().toInt(&octal, 8) : 0;
+                if (octal && (flags & O_ACCMODE) != O_RDONLY) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// Whether a file system, of any kind, is mounted at the folder.
+bool isMountPoint(const QString& folder) {
+    const QString point = QFileInfo(folder).canonicalFilePath();
+    const QList<MountTable::Mount> mounts = MountTable::system().mounts();
+    return !point.isEmpty() && std::any_of(mounts.begin(), mounts.end(), [&](const auto& mount) {
+        return mount.mountPoint == point;
+    });
+}
+
 QString mountedMessage(const QString& root) {
     return root + QStringLiteral(" is mounted: unmount it, then format it.");
 }
@@ -83,7 +121,8 @@ std::variant<FormatTarget, QString> FormatTarget::open(const Machine& machine, Q
     if (hostFile.isEmpty()) {
         return folderMessage(letter);
     }
-    if (isMounted(machine, hostFile)) {
+    if (isMounted(machine, hostFile) || isMountPoint(machine.drives().hostFolder(letter)) ||
+        heldForWriting(hostFile)) {
         return mountedMessage(root);
     }
     FormatTarget target;

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "platform/format/formattarget.h"
+#include "platform/machine/bootsector.h"
 
 namespace platform {
 
@@ -49,6 +50,27 @@ QString MkfsFat::run(const QStringList& arguments) {
     return lines.join(u'\n').trimmed();
 }
 
+namespace {
+
+// FAT32 needs at least this many clusters; below, readers take the volume for FAT16.
+constexpr qint64 kFat32MinClusters = 65525;
+
+// The data clusters of the FAT32 volume whose boot sector opens the file.
+qint64 fat32Clusters(QFile& volume) {
+    volume.seek(0);
+    const QByteArray sector = volume.read(BootSector::kSize);
+    if (sector.size() < BootSector::kSize) {
+        return 0;
+    }
+    const qint64 perCluster = quint8(sector.at(13));
+    const qint64 reserved = BootSector::numberAt(sector, 14) & 0xFFFF;
+    const qint64 fats = quint8(sector.at(16));
+    const qint64 used = reserved + fats * BootSector::numberAt(sector, 36);
+    return perCluster == 0 ? 0 : (BootSector::numberAt(sector, 32) - used) / perCluster;
+}
+
+}  // namespace
+
 QString MkfsFat::trial(qint64 bytes) const {
     QTemporaryDir scratch;
     QFile file(scratch.filePath(QStringLiteral("trial.img")));
@@ -56,8 +78,18 @@ QString MkfsFat::trial(qint64 bytes) const {
         return QStringLiteral("No scratch file for a trial: %1").arg(file.errorString());
     }
     file.close();
-    return run(common() << QStringLiteral("--mbr=n") << file.fileName()
-                        << QString::number(bytes / 1024));
+    const QString refused = run(common() << QStringLiteral("--mbr=n") << file.fileName()
+                                         << QString::number(bytes / 1024));
+    if (!refused.isEmpty() || fatBits_ != 32 || !file.open(QIODevice::ReadOnly)) {
+        return refused;
+    }
+    // mkfs.fat only warns of a FAT32 too small to be one.
+    const qint64 clusters = fat32Clusters(file);
+    return clusters < kFat32MinClusters
+               ? QStringLiteral("%1 clusters, fewer than the %2 FAT32 needs.")
+                     .arg(clusters)
+                     .arg(kFat32MinClusters)
+               : QString();
 }
 
 QString MkfsFat::make(const FormatTarget& target) const {

@@ -16,7 +16,7 @@ public:
 
     // Whether the file system fits a volume of that many bytes: made on a sparse scratch file,
     // so a size the FAT cannot hold is refused before the disk is touched. Empty when it fits,
-    // else mkfs.fat's complaint.
+    // else mkfs.fat's complaint, or the clusters a FAT32 would have too few of.
     QString trial(qint64 bytes) const;
     // Makes the file system on the target's volume; empty on success, else the complaint.
     QString make(const FormatTarget& target) const;

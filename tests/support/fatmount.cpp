@@ -2,24 +2,44 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QThread>
 
 #include "tests/support/fattools.h"
 
+namespace {
+
+// Whether a process still has the file open: the driver writes its last sectors (the clean
+// mark among them) after the unmount has returned.
+bool heldOpen(const QString& file) {
+    const QDir proc(QStringLiteral("/proc"));
+    for (const QString& pid : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QDir fds(proc.filePath(pid + QStringLiteral("/fd")));
+        for (const QString& fd : fds.entryList(QDir::Files | QDir::System)) {
+            if (QFileInfo(fds.filePath(fd)).symLinkTarget() == file) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 FatMount::FatMount() {
-    const QString image = dir_.filePath(QStringLiteral("volume.img"));
-    QFile file(image);
+    QFile file(image());
     if (!file.open(QIODevice::WriteOnly) || !file.resize(64LL * 1024 * 1024)) {
-        error_ = QStringLiteral("cannot make ") + image;
+        error_ = QStringLiteral("cannot make ") + image();
         return;
     }
     file.close();
     QDir(dir_.path()).mkdir(QStringLiteral("volume"));
     const FatTools::Run made = FatTools::run(QStringLiteral("mkfs.fat"),
-                                             {QStringLiteral("-F"), QStringLiteral("32"), image});
+                                             {QStringLiteral("-F"), QStringLiteral("32"), image()});
     const FatTools::Run mount = made.exitCode == 0
                                     ? FatTools::run(QStringLiteral("fusefat"),
                                                     {QStringLiteral("-o"), QStringLiteral("rw+"),
-                                                     image, folder()})
+                                                     image(), folder()})
                                     : made;
     mounted_ = mount.exitCode == 0;
     if (!mounted_) {
@@ -28,7 +48,16 @@ FatMount::FatMount() {
 }
 
 FatMount::~FatMount() {
+    unmount();
+}
+
+void FatMount::unmount() {
     if (mounted_) {
         FatTools::run(QStringLiteral("fusermount"), {QStringLiteral("-u"), folder()});
+        mounted_ = false;
+        const QString file = QFileInfo(image()).canonicalFilePath();
+        for (int wait = 0; wait < 100 && heldOpen(file); ++wait) {
+            QThread::msleep(50);
+        }
     }
 }

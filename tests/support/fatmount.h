@@ -15,6 +15,10 @@ public:
     // Empty when mounted, else why not.
     QString error() const { return error_; }
     QString folder() const { return dir_.filePath(QStringLiteral("volume")); }
+    // The image the volume lives in, held open by the FUSE driver while mounted.
+    QString image() const { return dir_.filePath(QStringLiteral("volume.img")); }
+    // Unmounts now, so the image can be checked as the driver left it.
+    void unmount();
 
 private:
     QTemporaryDir dir_;

@@ -13,7 +13,6 @@
 #include "tunewright/library/songs/rowkey.h"
 #include "tunewright/library/songs/songlistview.h"
 
-
 DeviceCommands::DeviceCommands(const WindowParts& parts) : parts_(parts) {
     const std::pair<const char*, void (DeviceCommands::*)()> entries[] = {
         {"mnuTransfer2disk", &DeviceCommands::mnuTransfer2disk_Click},
@@ -27,6 +26,14 @@ DeviceCommands::DeviceCommands(const WindowParts& parts) : parts_(parts) {
                          parts_.window, [this, handler = handler] { (this->*handler)(); });
     }
 }
+
+namespace {
+
+bool onPlayer(const QString& path) {
+    return PlayerDriveKnown() && path.startsWith(DeviceDrive, Qt::CaseInsensitive);
+}
+
+}  // namespace
 
 SongListView* DeviceCommands::listFor(Command command) const {
     switch (parts_.SSTab1->currentIndex()) {
@@ -46,7 +53,7 @@ std::optional<DeviceCommands::Selection> DeviceCommands::selection(Command comma
     if (list == nullptr || (command != Command::Delete && !PlayerDriveKnown())) {
         return std::nullopt;
     }
-    Selection selected{list, {}, {}};
+    Selection selected{list, {}, {}, {}};
     for (const int row : list->selectedRows()) {
         // A listed file's path is taken as a key is: from the drive on.
         const QString path = PathFromRowKey(list == parts_.LstV ? parts_.LstVPath(row)
@@ -56,12 +63,12 @@ std::optional<DeviceCommands::Selection> DeviceCommands::selection(Command comma
         }
         selected.rows.append(row);
         if (command == Command::Delete) {
-            selected.paths.add(path);
+            (onPlayer(path) ? selected.onPlayer : selected.paths).add(path);
         } else {
             selected.paths.addToPlayer(path);
         }
     }
-    if (selected.paths.isEmpty()) {
+    if (selected.paths.isEmpty() && selected.onPlayer.isEmpty()) {
         return std::nullopt;
     }
     return selected;
@@ -91,9 +98,15 @@ void DeviceCommands::mnuDeleteSelectFile_Click() {
     }
     selected->list->rows().removeRowsAt(selected->rows);
     RenumberListItems(selected->list->rows());
-    if (RunStoppedByUser(selected->paths, platform::FO_DELETE,
-                         platform::FOF_CONFIRMMOUSE | platform::FOF_ALLOWUNDO)) {
-        ReportOperationFailed();
+    // The player has no trash: its songs are deleted for good, after a question that says so.
+    const std::pair<const PathLists&, quint16> runs[] = {
+        {selected->paths, platform::FOF_CONFIRMMOUSE | platform::FOF_ALLOWUNDO},
+        {selected->onPlayer, platform::FOF_CONFIRMMOUSE}};
+    for (const auto& [paths, flags] : runs) {
+        if (!paths.isEmpty() && RunStoppedByUser(paths, platform::FO_DELETE, flags)) {
+            ReportOperationFailed();
+            return;
+        }
     }
 }
 

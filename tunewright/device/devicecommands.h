@@ -32,11 +32,13 @@ private:
     enum class Command { Transfer, Move, Delete };
     // The selected rows of the current tab's list and their paths (rows without one left
     // out); nothing when the command has nothing to do there. Move and delete take these rows
-    // out before the operation runs; the song records stay.
+    // out before the operation runs; the song records stay. Files to delete that lie on the
+    // player are kept apart.
     struct Selection {
         SongListView* list;
         QList<int> rows;
         PathLists paths;
+        PathLists onPlayer;
     };
     std::optional<Selection> selection(Command command) const;
     // The current tab's list for the command; none on a tab without one.

@@ -1,5 +1,7 @@
 #include "tunewright/device/syncpcanddisk.h"
 
+#include <QHash>
+
 #include "platform/files/winfolders.h"
 #include "platform/files/winwrite.h"
 #include "platform/machine/programfolder.h"
@@ -11,6 +13,7 @@
 #include "tunewright/device/devicedrive.h"
 #include "tunewright/device/devicemessage.h"
 #include "tunewright/device/findmp3files.h"
+#include "tunewright/device/latercopies.h"
 #include "tunewright/device/rebasepathlist.h"
 #include "tunewright/device/shellcopyfiles.h"
 #include "tunewright/device/syncoptions.h"
@@ -41,10 +44,19 @@ KindOptions optionsOf(int kind) {
     }
 }
 
-void addPairs(PathLists& paths, const QStringList& sources, const QStringList& destinations) {
+bool validMode(int mode) {
+    return mode == AllFile || mode == ByDate || mode == ByManual;
+}
+
+// Each source with its place below the root: the path less its drive ("C:\Music\a.mp3" below
+// "E:\" is "E:\Music\a.mp3").
+QList<CopyPair> belowRoot(const QStringList& sources, const QString& root) {
+    const QStringList destinations = RebasePathList(sources, root, AllFile);
+    QList<CopyPair> pairs;
     for (qsizetype i = 0; i < sources.size(); ++i) {
-        paths.add(sources[i], destinations[i]);
+        pairs.append({sources[i], destinations[i]});
     }
+    return pairs;
 }
 
 // Rebuilds a list; false when the run is to end (the failure told, unless the user ended it).
@@ -71,12 +83,23 @@ std::optional<QStringList> readList(const QString& name, bool needed) {
     return lines;
 }
 
+// Rebuilds the PC's list; the drives it could not read are noted, to be told after the copy.
+bool pcRebuilt(ListingWait& wait, QStringList& unread) {
+    if (!rebuilt(&FindPcMp3Files, wait)) {
+        return false;
+    }
+    unread = UnreadPcDrives();
+    return true;
+}
+
 // The MP3 files of the side the direction names that are to go to the other side.
-QStringList mp3Sources(const KindOptions& options, ListingWait& wait) {
+QStringList mp3Sources(const KindOptions& options, ListingWait& wait, QStringList& unread) {
     const bool toPlayer = options.direction == PcToUsb;
     const bool byDate = options.mode == ByDate;
-    if (!rebuilt(toPlayer ? &FindPcMp3Files : &FindUsbMp3Files, wait) ||
-        (byDate && !rebuilt(toPlayer ? &FindUsbMp3Files : &FindPcMp3Files, wait))) {
+    const auto listPc = [&] { return pcRebuilt(wait, unread); };
+    const auto listPlayer = [&] { return rebuilt(&FindUsbMp3Files, wait); };
+    if (!(toPlayer ? listPc() : listPlayer()) ||
+        (byDate && !(toPlayer ? listPlayer() : listPc()))) {
         return {};
     }
     const std::optional<QStringList> pc = readList(SyncWorkFiles::PcList, toPlayer || byDate);
@@ -124,31 +147,69 @@ QString pickedOnPc() {
     return folder;
 }
 
-PathLists mp3Copies(const KindOptions& options, ListingWait& wait) {
-    PathLists paths;
-    if (options.direction == BothWays) {
-        DeviceMessage(QStringLiteral("Mp3 files are not synchronised both ways: nothing copied"));
-        return paths;
+// The same path less its drive on both sides is one file. Of the PC's drives the copy written
+// last stands for it; a file the PC does not have goes to C:, where the next listing finds it.
+QList<CopyPair> bothWaysMp3Pairs(const QStringList& pc, const QStringList& player) {
+    const QList<CopyPair> toPlayer = LatestPerDestination(belowRoot(pc, DeviceDrive));
+    QHash<QString, QString> onPc;
+    for (const CopyPair& pair : toPlayer) {
+        onPc.insert(pair.destination.mid(2).toCaseFolded(), pair.source);
     }
-    if (options.direction != PcToUsb && options.direction != UsbToPc) {
-        return paths;
+    QList<CopyPair> pairs = toPlayer;
+    for (const CopyPair& pair : belowRoot(player, QStringLiteral("C:\\"))) {
+        pairs.append({pair.source, onPc.value(pair.source.mid(2).toCaseFolded(), pair.destination)});
     }
-    const QStringList sources = mp3Sources(options, wait);
+    return LaterCopies(pairs);
+}
+
+QList<CopyPair> bothWaysMp3(ListingWait& wait, QStringList& unread) {
+    if (!pcRebuilt(wait, unread) || !rebuilt(&FindUsbMp3Files, wait)) {
+        return {};
+    }
+    const std::optional<QStringList> pc = readList(SyncWorkFiles::PcList, true);
+    const std::optional<QStringList> player =
+        pc ? readList(SyncWorkFiles::PlayerList, true) : std::nullopt;
+    return player ? bothWaysMp3Pairs(*pc, *player) : QList<CopyPair>();
+}
+
+QList<CopyPair> oneWayMp3(const KindOptions& options, ListingWait& wait, QStringList& unread) {
+    const QStringList sources = mp3Sources(options, wait, unread);
     if (sources.isEmpty()) {
+        return {};
+    }
+    QList<CopyPair> pairs;
+    if (options.direction == PcToUsb) {
+        // Of the same path on two PC drives only the copy written last goes.
+        pairs = LatestPerDestination(belowRoot(sources, DeviceDrive));
+        if (options.mode == ByDate) {
+            pairs = LaterCopies(pairs);
+        }
+        if (pairs.isEmpty() || !pickedOnPlayer()) {
+            return {};
+        }
+        return pairs;
+    }
+    pairs = belowRoot(sources, pickedOnPc());
+    return options.mode == ByDate ? LaterCopies(pairs) : pairs;
+}
+
+// The MP3 files to copy; unread gets the PC's drives the listing could not read.
+PathLists mp3Copies(const KindOptions& options, ListingWait& wait, QStringList& unread) {
+    PathLists paths;
+    if (!validMode(options.mode)) {
         return paths;
     }
-    if (options.direction == PcToUsb) {
-        if (pickedOnPlayer()) {
-            addPairs(paths, sources, RebasePathList(sources, DeviceDrive, AllFile));
-        }
-    } else {
-        addPairs(paths, sources, RebasePathList(sources, pickedOnPc(), AllFile));
+    if (options.direction == BothWays) {
+        AddPairs(paths, bothWaysMp3(wait, unread));
+    } else if (options.direction == PcToUsb || options.direction == UsbToPc) {
+        AddPairs(paths, oneWayMp3(options, wait, unread));
     }
     return paths;
 }
 
-// The user folder of the kind, told when it is not there.
-QString userFolder(int kind) {
+// The user folder of the kind, told when it is not there. A missing one is made when the
+// player's files are to go into it.
+QString userFolder(int kind, bool make) {
     const bool favorites = kind == 2;
     const QString name = favorites ? QStringLiteral("Favorites") : QStringLiteral("My Documents");
     const QString folder = platform::specialFolderPath(favorites ? platform::CSIDL_FAVORITES
@@ -156,8 +217,15 @@ QString userFolder(int kind) {
     if (folder.isEmpty()) {
         DeviceMessage(QStringLiteral("No %1 folder on any drive: nothing copied").arg(name));
     } else if (!platform::files::folderExists(folder)) {
-        DeviceMessage(QStringLiteral("The %1 folder %2 is missing: nothing copied").arg(name, folder));
-        return {};
+        if (!make) {
+            DeviceMessage(
+                QStringLiteral("The %1 folder %2 is missing: nothing copied").arg(name, folder));
+            return {};
+        }
+        if (!platform::files::makeFolders(folder)) {
+            DeviceMessage(QStringLiteral("Cannot make the folder %1: nothing copied").arg(folder));
+            return {};
+        }
     }
     return folder;
 }
@@ -166,29 +234,39 @@ QString userFolder(int kind) {
 void addFolderCopies(PathLists& paths, const QString& from, const QString& to, int mode,
                      const FolderTreeWalk& walk) {
     const QStringList sources = BuildCopyList(walk(from), from, to, mode);
-    addPairs(paths, sources, RebasePathList(sources, to, BelowFolder, from));
+    const QStringList destinations = RebasePathList(sources, to, BelowFolder, from);
+    for (qsizetype i = 0; i < sources.size(); ++i) {
+        paths.add(sources[i], destinations[i]);
+    }
 }
 
 PathLists userFolderCopies(int kind, const KindOptions& options, const FolderTreeWalk& walk) {
     PathLists paths;
-    const QString user = userFolder(kind);
+    const bool fromPc = options.direction == PcToUsb || options.direction == BothWays;
+    const bool fromPlayer = options.direction == UsbToPc || options.direction == BothWays;
+    if (!fromPc && !fromPlayer) {
+        return paths;
+    }
+    const QString user = userFolder(kind, fromPlayer);
     if (user.isEmpty()) {
         return paths;
     }
     const QString player =
         platform::winpath::join(DeviceDrive, platform::winpath::namePart(user));
-    const bool fromPc = options.direction == PcToUsb || options.direction == BothWays;
-    const bool fromPlayer = options.direction == UsbToPc || options.direction == BothWays;
-    if (fromPc) {
-        addFolderCopies(paths, user, player, options.mode, walk);
-    }
     if (options.direction == BothWays && !platform::files::folderExists(player) &&
         !platform::files::makeFolders(player)) {
         DeviceMessage(QStringLiteral("Cannot make the folder %1: nothing copied").arg(player));
-        return {};
+        return paths;
+    }
+    // Both ways, a file on both sides goes only from the side it was written on later, so
+    // neither side's newer copy is lost whatever the mode; both lists are made before the copy.
+    const bool bothWays = options.direction == BothWays;
+    const int mode = bothWays && validMode(options.mode) ? int(ByDate) : options.mode;
+    if (fromPc) {
+        addFolderCopies(paths, user, player, mode, walk);
     }
     if (fromPlayer && platform::files::folderExists(player)) {
-        addFolderCopies(paths, player, user, options.mode, walk);
+        addFolderCopies(paths, player, user, mode, walk);
     }
     return paths;
 }
@@ -200,9 +278,14 @@ void SyncPcAndDisk(int kind, ListingWait& wait, const FolderTreeWalk& walk) {
     if (options.takesPart != 1 || !PlayerDriveKnown()) {
         return;
     }
+    QStringList unread;
     const PathLists paths =
-        kind == 1 ? mp3Copies(options, wait) : userFolderCopies(kind, options, walk);
+        kind == 1 ? mp3Copies(options, wait, unread) : userFolderCopies(kind, options, walk);
     if (!paths.isEmpty()) {
         ShellCopyFiles(paths, SyncCopyFlags(kind, options.mode));
+    }
+    if (!unread.isEmpty()) {
+        DeviceMessage(QStringLiteral("Could not read %1: the MP3 files there were left out")
+                          .arg(unread.join(QStringLiteral(", "))));
     }
 }

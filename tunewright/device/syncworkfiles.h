@@ -11,6 +11,8 @@ inline const QString PcList = QStringLiteral("sPCFiles.txt");
 // the same file, since names compare without regard to case.
 inline const QString PlayerListWritten = QStringLiteral("sUsbFiles.txt");
 inline const QString PlayerList = QStringLiteral("sUSBFiles.txt");
+// The roots the listing could not read, one a line.
+inline const QString Unread = QStringLiteral("sUnread.txt");
 
 // The file's path in the folder: folder, one backslash and name (a drive's root too).
 QString path(const QString& folder, const QString& name);

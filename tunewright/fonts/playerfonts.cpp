@@ -14,12 +14,16 @@ namespace {
 constexpr unsigned Kept = files::ReadOnly | files::Hidden | files::System;
 constexpr unsigned Installed = files::ReadOnly | files::Hidden;
 
-bool copyOver(const QString& name, const QString& target) {
+bool copyOver(const QString& name, const QString& target, bool there) {
     // A user may put the player's own files in the program's folder; they come first.
     const QString folder = platform::programFolder();
     if (const std::optional<platform::ReadOnlyFile> own = platform::ReadOnlyFile::open(
             folder.endsWith(u'\\') ? folder + name : folder + u'\\' + name)) {
         return files::copyWhole(own->handle(), target, Installed);
+    }
+    // The shipped files hold no glyphs: one never takes the place of the player's own font.
+    if (there) {
+        return false;
     }
     const platform::UniqueFd shipped = platform::openShipped(name);
     return shipped.isOpen() && files::copyWhole(shipped.get(), target, Installed);
@@ -31,7 +35,7 @@ bool PlayerFonts::install(const FontLanguage& language) const {
     const QString target = drive_ + QLatin1String(language.installName);
     const unsigned before = files::attributesAt(target) & Kept;
     files::setAttributesAt(target, 0, Kept);
-    if (copyOver(QLatin1String(language.installName), target)) {
+    if (copyOver(QLatin1String(language.installName), target, found(language))) {
         return true;
     }
     if (before != 0) {

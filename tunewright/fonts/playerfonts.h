@@ -10,8 +10,9 @@ class PlayerFonts {
 public:
     explicit PlayerFonts(QString drive) : drive_(std::move(drive)) {}
 
-    // Copies the language's file over the player's: from the program's folder, else the copy
-    // shipped beside the executable. False, with the player's file as it was, when it cannot.
+    // Copies the language's file over the player's from the program's folder; where the player
+    // has no such file, the copy shipped beside the executable will do instead. False, with the
+    // player's file as it was, when it cannot.
     bool install(const FontLanguage& language) const;
     // False when the file is not there or stays there.
     bool remove(const FontLanguage& language) const;

@@ -1,8 +1,10 @@
 // twcmd: runs the synchronisation's listing batch, "twcmd <batch file's drive-letter path>".
 // It reads the whole batch first and runs it only when every line is a listing line; each line
 // appends the full paths of its drive's MP3 files, in UTF-8 with CR LF, to its list file.
-// Exit codes: 0 listed, 1 a line of another form (nothing listed), 2 a root or a list file
-// that could not be read or written, 3 no batch to read.
+// A root that cannot be read (an empty card reader, a drive gone) adds nothing to its list file
+// and the batch goes on; such roots are named, one a line, in "sUnread.txt" of the program's
+// folder. Exit codes: 0 listed, 1 a line of another form (nothing listed), 2 a list file that
+// could not be read or written, 3 no batch to read, 4 listed, with roots that could not be read.
 #include <QCoreApplication>
 #include <QTextStream>
 
@@ -10,6 +12,7 @@
 #include "platform/files/winwrite.h"
 #include "platform/machine/programfolder.h"
 #include "tunewright/device/listingbatch.h"
+#include "tunewright/device/syncworkfiles.h"
 #include "tunewright/listing/mp3listing.h"
 
 namespace {
@@ -52,14 +55,23 @@ int main(int argc, char** argv) {
     if (!lines) {
         return fail(1, arguments[1] + QStringLiteral(" holds a line that is no listing"));
     }
+    QStringList unread;
     for (const ListingLine& line : *lines) {
         const std::optional<QStringList> paths = Mp3Listing::list(line.root());
         if (!paths) {
-            return fail(2, QStringLiteral("cannot read ") + line.root());
+            unread.append(line.root());
         }
-        if (!append(line.listFile(), *paths)) {
+        if (!append(line.listFile(), paths.value_or(QStringList()))) {
             return fail(2, QStringLiteral("cannot write ") + line.listFile());
         }
     }
-    return 0;
+    if (unread.isEmpty()) {
+        return 0;
+    }
+    const QString named = SyncWorkFiles::path(platform::programFolder(), SyncWorkFiles::Unread);
+    const QByteArray text = (unread.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+    if (!platform::files::writeWhole(named, text)) {
+        return fail(2, QStringLiteral("cannot write ") + named);
+    }
+    return fail(4, QStringLiteral("cannot read ") + unread.join(QStringLiteral(", ")));
 }

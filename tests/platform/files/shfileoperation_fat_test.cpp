@@ -1,3 +1,5 @@
+#include <QDir>
+
 #include "platform/files/shfileopstruct.h"
 #include "tests/platform/files/fileoperationtest.h"
 #include "tests/support/fatmount.h"
@@ -35,6 +37,28 @@ TEST_F(FatPlayerTest, CopiedAndMovedFilesKeepTheirWriteTimes) {
     EXPECT_EQ(bytesAt("E:\\b.mp3"), song('b', 1000));
     EXPECT_EQ(secondAt("E:\\Music\\a.mp3"), kOldTime.tv_sec);
     EXPECT_EQ(secondAt("E:\\b.mp3"), kOldTime.tv_sec);
+}
+
+}  // namespace
+
+namespace {
+
+// A volume other than the trash's has no trash its owner looks in: a file there goes for good,
+// and the one question says so.
+TEST_F(FatPlayerTest, DeletingToTheTrashOnAnotherVolumeDeletesForGood) {
+    put("E:\\Music\\a.mp3", song('a', 1000));
+    put("C:\\Music\\b.mp3", song('b', 1000));
+    const Outcome outcome = run(FO_DELETE, {"E:\\Music\\a.mp3", "C:\\Music\\b.mp3"}, {},
+                                FOF_CONFIRMMOUSE | FOF_ALLOWUNDO);
+
+    EXPECT_EQ(outcome.result, 0);
+    EXPECT_EQ(prompts.texts(),
+              QStringList({"Send \"C:\\Music\\b.mp3\" to the trash?",
+                           "Are you sure you want to permanently delete \"E:\\Music\\a.mp3\"?"}));
+    EXPECT_EQ(entries("E:\\Music"), QStringList());
+    EXPECT_EQ(QDir(fat.folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"Music"}));
+    EXPECT_EQ(home.trashed(), QStringList({"b.mp3"}));
 }
 
 }  // namespace

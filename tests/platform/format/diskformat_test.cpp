@@ -7,6 +7,7 @@
 
 #include "platform/machine/machine.h"
 #include "tests/support/diskimagebuilder.h"
+#include "tests/support/fatmount.h"
 #include "tests/support/fattools.h"
 #include "tests/support/machinefixture.h"
 #include "tests/support/qstringprinter.h"
@@ -166,6 +167,17 @@ TEST(DiskFormatTest, RefusesWithAMessageAndTouchesNothing) {
     const QString small = DiskFormat::format(Machine::current(), {u'G', DiskFormat::Fat::Fat16, {}, false, {}});
     EXPECT_TRUE(small.startsWith(u"A FAT file system cannot be made on G:\\ (1 MB): "_s))
         << small.toStdString();
+    // mkfs.fat makes an 8 MB FAT32 with a warning only; readers would take it for a FAT16.
+    DiskImageBuilder().size(8 * kMB).writeTo(machine.folder() + u"/tiny.img"_s);
+    machine.addDisk(u"\\\\.\\PhysicalDrive6"_s, u"tiny.img"_s);
+    machine.set(u"DriveDisks"_s, u"L"_s, u"\\\\.\\PhysicalDrive6"_s);
+    const QByteArray tinyBefore = FatTools::bytes(machine.folder() + u"/tiny.img"_s);
+    const QString tiny =
+        DiskFormat::format(Machine::current(), {u'L', DiskFormat::Fat::Fat32, {}, true, {}});
+    EXPECT_TRUE(tiny.startsWith(u"A FAT32 file system cannot be made on L:\\ (8 MB): "_s))
+        << tiny.toStdString();
+    EXPECT_TRUE(tiny.endsWith(u"fewer than the 65525 FAT32 needs."_s)) << tiny.toStdString();
+    EXPECT_EQ(FatTools::bytes(machine.folder() + u"/tiny.img"_s), tinyBefore);
 
     EXPECT_EQ(FatTools::bytes(song), kMarker);
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"Music"_s});
@@ -174,4 +186,32 @@ TEST(DiskFormatTest, RefusesWithAMessageAndTouchesNothing) {
     EXPECT_EQ(FatTools::bytes(machine.folder() + u"/short.img"_s), shortBefore);
     EXPECT_EQ(FatTools::bytes(machine.folder() + u"/gpt.img"_s), gptBefore);
     EXPECT_FALSE(QFileInfo::exists(machine.folder() + u"/gone"_s));
+}
+
+// An image served by a file system in user space: formatting it under the driver would leave the
+// driver writing a FAT of its own over the new one. Refused whether the drive's folder is the
+// mount or the image is only held open.
+TEST(DiskFormatTest, AnImageMountedThroughFuseIsRefusedAndStaysWhole) {
+    FatMount fat;
+    ASSERT_EQ(fat.error(), QString());
+    MachineFixture machine;
+    const QString song = fat.folder() + u"/a.mp3"_s;
+    FatTools::writeAt(song, 0, kMarker);
+    machine.mapDrive(u'E', fat.folder());
+    machine.mapDrive(u'F');
+    machine.addDisk(u"\\\\.\\PhysicalDrive1"_s, fat.image());
+    machine.set(u"DriveDisks"_s, u"E"_s, u"\\\\.\\PhysicalDrive1"_s);
+    machine.set(u"DriveDisks"_s, u"F"_s, u"\\\\.\\PhysicalDrive1"_s);
+    for (const QChar letter : {u'E', u'F'}) {
+        SCOPED_TRACE(QString(letter).toStdString());
+        EXPECT_EQ(DiskFormat::format(Machine::current(),
+                                     {letter, DiskFormat::Fat::Fat32, u"PLAYER"_s, true, {}}),
+                  QString(letter) + u":\\ is mounted: unmount it, then format it."_s);
+    }
+    // A write through the mount afterwards still leaves a sound volume.
+    FatTools::writeAt(fat.folder() + u"/b.mp3"_s, 0, kMarker);
+    EXPECT_EQ(FatTools::bytes(song), kMarker);
+    fat.unmount();
+    const FatTools::Run check = FatTools::run(u"fsck.fat"_s, {u"-n"_s, fat.image()});
+    EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
 }

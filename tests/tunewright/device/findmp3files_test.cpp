@@ -63,13 +63,25 @@ TEST(FindMp3FilesTest, ListsRebuiltByTheListingAndComparedByDate) {
               QStringList({u"C:\\Music\\a.mp3"_s, u"D:\\Pop\\c.mp3"_s}));
 }
 
+TEST(FindMp3FilesTest, ADriveThatCannotBeReadIsLeftOutAndNamed) {
+    ListedSides sides;
+    UntilEnd wait;
+    sides.write(u"C:\\Music\\a.mp3"_s, "pc", Noon);
+    // A PC drive whose folder is gone: the listing cannot read its root.
+    QDir(sides.machine.host(u"D:\\"_s)).removeRecursively();
+    EXPECT_EQ(FindPcMp3Files(wait), std::nullopt);
+    EXPECT_EQ(ReadSyncList(Folder + u"\\sPCFiles.txt"_s), QStringList{u"C:\\Music\\a.mp3"_s});
+    EXPECT_EQ(UnreadPcDrives(), QStringList{u"D:\\"_s});
+
+    // Read again, the drive is no longer named.
+    sides.machine.mapDrive(u'D');
+    EXPECT_EQ(FindPcMp3Files(wait), std::nullopt);
+    EXPECT_EQ(UnreadPcDrives(), QStringList());
+}
+
 TEST(FindMp3FilesTest, ListingThatFailsIsToldAndLeavesNoList) {
     ListedSides sides;
     UntilEnd wait;
-    // A PC drive whose folder is gone: the listing cannot read its root.
-    QDir(sides.machine.host(u"D:\\"_s)).removeRecursively();
-    EXPECT_EQ(FindPcMp3Files(wait),
-              u"The listing of C:\\Program Files\\Tune\\findmp3.bat failed (2)"_s);
 
     // No player: its batch lists nothing and makes no list.
     DeviceDrive = DeviceNotFound;

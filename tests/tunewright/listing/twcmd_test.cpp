@@ -91,7 +91,7 @@ TEST(TwcmdTest, ListsEachFolderSortedThenItsSubFoldersLeavingOutWhatTheInterpret
               "C:\\Alpha\\Ünï 日本.mp3\r\nC:\\Music\\z.mp3\r\nC:\\Music\\Sub\\y.mp3\r\nD:\\d.mp3\r\n"_s);
 }
 
-TEST(TwcmdTest, DriveWithoutSongsStillMakesItsListAndAnUnreadableRootFails) {
+TEST(TwcmdTest, DriveWithoutSongsStillMakesItsListAndAnUnreadableRootIsNamedAndPassed) {
     TwcmdRun run;
     run.machine.writeFile(u"C:\\Music\\notes.txt"_s, "text");
     EXPECT_EQ(run.run(PcLineC + "\r\n"), 0);
@@ -100,7 +100,13 @@ TEST(TwcmdTest, DriveWithoutSongsStillMakesItsListAndAnUnreadableRootFails) {
 
     EXPECT_EQ(run.run(QByteArray()), 0);
 
+    // An empty card reader first: the drive after it is listed all the same.
+    run.machine.writeFile(u"C:\\Music\\a.mp3"_s, "song");
+    QFile::remove(run.machine.host(TwcmdRun::PcList));
     QDir(run.machine.host(u"D:\\"_s)).removeRecursively();
-    EXPECT_EQ(run.run(R"(dir "D:\*.mp3" /s /b >> "C:\Program Files\Tune\sUsbFiles.txt")" "\r\n"), 2);
-    EXPECT_FALSE(run.exists(u"C:\\Program Files\\Tune\\sUsbFiles.txt"_s));
+    EXPECT_EQ(run.run(R"(dir "D:\*.mp3" /s /b >> "C:\Program Files\Tune\sPCFiles.txt")" "\r\n" +
+                      PcLineC + "\r\n"),
+              4);
+    EXPECT_EQ(run.bytes(TwcmdRun::PcList), "C:\\Music\\a.mp3\r\n");
+    EXPECT_EQ(run.bytes(TwcmdRun::ProgramFolder + u"\\sUnread.txt"_s), "D:\\\r\n");
 }

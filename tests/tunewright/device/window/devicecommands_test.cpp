@@ -1,5 +1,7 @@
+#include <QDir>
 #include <QFile>
 
+#include "tests/support/fatmount.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/tunewright/device/window/devicewindowtest.h"
 
@@ -98,6 +100,43 @@ TEST_F(DeviceCommandsTest, DeletingEveryFoundRowLeavesTheListEmpty) {
     run("mnuDeleteSelectFile");
     EXPECT_EQ(window.lvFindFile->rows().count(), 0);
     EXPECT_EQ(home.trashed().size(), 2);
+}
+
+// The player has no trash: a song deleted there is gone at once and its space free, whether the
+// player is a folder or a FAT volume; a song on the PC still goes to the trash.
+TEST_F(DeviceCommandsTest, DeleteOnThePlayerIsForGoodAfterSayingSo) {
+    FatMount fat;
+    ASSERT_EQ(fat.error(), QString());
+    const struct {
+        QString folder;
+        QString name;  // of the song on the PC
+    } cases[] = {{player, "one.mp3"}, {fat.folder(), "two.mp3"}};
+    for (const auto& [folder, name] : cases) {
+        SCOPED_TRACE(folder.toStdString());
+        machine.mapDrive(u'E', folder);
+        const QString onPc = song(name);
+        const QByteArray kept = bytes(onPc);
+        machine.writeFile("E:\\Music\\three.mp3", "the player's song");
+        window.lvFindFile->rows().clear();
+        fill(window.lvFindFile, {onPc, "E:\\Music\\three.mp3"});
+        select(window.lvFindFile, {0, 1});
+        window.SSTab1->setCurrentIndex(frmMain::TabFinder);
+        const qsizetype before = prompts.asked().size();
+        run("mnuDeleteSelectFile");
+
+        EXPECT_EQ(prompts.texts().mid(before),
+                  QStringList({"Send \"" + onPc + "\" to the trash?",
+                               "Are you sure you want to permanently delete "
+                               "\"E:\\Music\\three.mp3\"?"}));
+        EXPECT_FALSE(QFile::exists(machine.host("E:\\Music\\three.mp3")));
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"Music"});
+        EXPECT_TRUE(home.trashedBytes("three.mp3").isEmpty());
+        EXPECT_EQ(home.trashedBytes(name), kept);
+        EXPECT_FALSE(QFile::exists(machine.host(onPc)));
+        EXPECT_EQ(window.lvFindFile->rows().count(), 0);
+    }
+    machine.mapDrive(u'E', player);
 }
 
 TEST_F(DeviceCommandsTest, NothingHappensWithoutAPlayerOrAList) {

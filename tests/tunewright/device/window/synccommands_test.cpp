@@ -174,17 +174,35 @@ TEST_F(SyncCommandsTest, Mp3FilesFromThePlayerGoBelowThePcFolderOrCsRoot) {
     }
 }
 
-TEST_F(SyncCommandsTest, Mp3FilesBothWaysListAndCopyNothingAndSaySo) {
-    Setting.SyncMp3Select = BothWays;
-    Setting.ReplaceMp3 = ByDate;
-    song(u"a.mp3"_s);
-    write(u"E:\\b.mp3"_s);
-    sync("mnuSyncMp3Files");
-    ASSERT_EQ(prompts.texts().size(), 2);
-    EXPECT_EQ(prompts.texts()[1], u"Mp3 files are not synchronised both ways: nothing copied"_s);
-    EXPECT_EQ(entriesOfPlayer(), QStringList{u"b.mp3"_s});
-    EXPECT_FALSE(exists(u"C:\\b.mp3"_s));
-    EXPECT_FALSE(exists(u"C:\\.config\\tunewright\\sPCFiles.txt"_s));
+// The same path on two PC drives lands on one file of the player: the copy written last goes,
+// and the next run finds nothing newer.
+TEST_F(SyncCommandsTest, OfTheSameMp3OnTwoPcDrivesTheOneWrittenLastGoes) {
+    Setting.SyncMp3Select = PcToUsb;
+    for (const int mode : {AllFile, ByDate}) {
+        SCOPED_TRACE(mode);
+        Setting.ReplaceMp3 = static_cast<qint16>(mode);
+        QDir(onPlayer(u"Music"_s)).removeRecursively();
+        write(u"C:\\Music\\dup.mp3"_s);
+        write(u"D:\\Music\\dup.mp3"_s, Yesterday().addSecs(-60));
+        EXPECT_EQ(syncMp3({u"E:\\"_s}, {}), QStringList{AskMp3});
+        EXPECT_EQ(bytes(u"E:\\Music\\dup.mp3"_s), bytes(u"C:\\Music\\dup.mp3"_s));
+    }
+    // By Date, the next run copies nothing and shows no picker.
+    const qsizetype pickers = prompts.dialogs().size();
+    EXPECT_EQ(syncMp3({}, {}), QStringList{AskMp3});
+    EXPECT_EQ(prompts.dialogs().size(), pickers);
+}
+
+// A drive that cannot be read (an empty card reader) is left out; the others are synchronised
+// and the drive is named once the copy is done.
+TEST_F(SyncCommandsTest, AnUnreadableDriveIsNamedAfterTheOthersAreCopied) {
+    Setting.SyncMp3Select = PcToUsb;
+    Setting.ReplaceMp3 = AllFile;
+    const QString path = song(u"a.mp3"_s);
+    QDir(machine.host(u"D:\\"_s)).removeRecursively();
+    EXPECT_EQ(syncMp3({u"E:\\"_s}, {}),
+              (QStringList{AskMp3, u"Could not read D:\\: the MP3 files there were left out"_s}));
+    EXPECT_EQ(bytes(u"E:\\Music\\a.mp3"_s), bytes(path));
 }
 
 TEST_F(SyncCommandsTest, AMissingPlayerFolderIsMadeWithoutAskingButByManual) {
@@ -242,7 +260,7 @@ TEST_F(SyncCommandsTest, AUserFolderThatIsNotThereIsNamedAndNothingIsCopied) {
     write(u"E:\\Fav\\x.url"_s);
     write(u"E:\\Gone\\y.url"_s);
     write(u"E:\\z.url"_s);
-    Setting.SyncMyFav = BothWays;
+    Setting.SyncMyFav = PcToUsb;
     Setting.ReplaceFac = AllFile;
     const struct {
         QString folder;
@@ -263,6 +281,27 @@ TEST_F(SyncCommandsTest, AUserFolderThatIsNotThereIsNamedAndNothingIsCopied) {
         EXPECT_EQ(filesOf(u'C'), pc);
         EXPECT_EQ(filesOf(u'E'), onPlayer);
     }
+}
+
+// The player's copy restores a user folder on a fresh PC.
+TEST_F(SyncCommandsTest, AMissingUserFolderIsMadeForThePlayersFilesOrSaidItCannotBe) {
+    write(u"E:\\Gone\\Sub\\y.url"_s);
+    Setting.ReplaceFac = ByDate;
+    machine.set(u"Folders"_s, u"Favorites"_s, u"C:\\Gone"_s);
+    for (const int direction : {UsbToPc, BothWays}) {
+        SCOPED_TRACE(direction);
+        Setting.SyncMyFav = static_cast<qint16>(direction);
+        QDir(machine.host(u"C:\\Gone"_s)).removeRecursively();
+        sync("mnuSyncFavFiles");
+        EXPECT_EQ(bytes(u"C:\\Gone\\Sub\\y.url"_s), bytes(u"E:\\Gone\\Sub\\y.url"_s));
+    }
+    EXPECT_EQ(prompts.texts().size(), 2);
+
+    QDir(machine.host(u"C:\\Gone"_s)).removeRecursively();
+    machine.writeFile(u"C:\\Gone"_s, "a file");
+    sync("mnuSyncFavFiles");
+    EXPECT_EQ(prompts.texts().last(), u"Cannot make the folder C:\\Gone: nothing copied"_s);
+    EXPECT_EQ(bytes(u"C:\\Gone"_s), "a file");
 }
 
 TEST_F(SyncCommandsTest, BothWaysMakesThePlayerFolderOrSaysItCannot) {

@@ -119,8 +119,11 @@ TEST_F(FontsTest, InstallAndDeleteActOnTheTickedLanguagesAndClearTheirBoxes) {
          {{"Krv_JPN.fnt", {}}, {"Krv_SMP.fnt", {}}}, {1, 0, 3, 0}},
         {"the Korean file under its install name", {}, {}, true, {{{3}, Install}},
          {{"KRV_KO.fnt", {}}}, {0, 0, 0, 4}},
-        {"a read-only hidden file replaced", {{"Krv_SMP.fnt", "old"}}, {}, true,
-         {{{0}, Install}}, {{"Krv_SMP.fnt", {}}}, {1, 0, 0, 0}},
+        {"the player's font kept from the shipped file", {{"Krv_SMP.fnt", "player's"}}, {}, true,
+         {{{0}, Install}}, {{"Krv_SMP.fnt", "player's"}}, {1, 0, 0, 0}},
+        {"a read-only hidden file replaced by the program folder's", {{"Krv_SMP.fnt", "old"}},
+         {{"Krv_SMP.fnt", "own"}}, true, {{{0}, Install}}, {{"Krv_SMP.fnt", "own"}},
+         {1, 0, 0, 0}},
         {"the program folder's file first, named in any case", {}, {{"krv_smp.fnt", "own"}}, true,
          {{{0}, Install}}, {{"Krv_SMP.fnt", "own"}}, {1, 0, 0, 0}},
         {"the Korean file deleted under its other name", {}, {}, true,
@@ -170,16 +173,18 @@ TEST_F(FontsTest, OpeningShowsTheFilesThePlayerHolds) {
     expectOnPlayer({{"Krv_CHI.fnt", "player's"}});
 }
 
-TEST_F(FontsTest, OpeningWithAutoCheckInstallsEveryLanguageThenShowsThem) {
+// The files the program ships hold no glyphs: they fill in the missing languages and never take
+// the place of the player's own font.
+TEST_F(FontsTest, OpeningWithAutoCheckInstallsTheMissingLanguagesAndKeepsThePlayersFont) {
     startWith(1);
-    put({"Krv_KO.fnt", "old"});
+    const QByteArray font(300 * 1024, 'f');
+    put({"Krv_KO.fnt", font});
     openOptions([](dlgOption& d) {
         EXPECT_EQ(ticked(d), (Ticked{true, true, true, true}));
         EXPECT_EQ(shown(d), (Shown{1, 2, 3, 4}));
         d.close();
     });
-    // The Korean file replaced keeps the name it had.
-    expectOnPlayer({{"Krv_CHI.fnt", {}}, {"Krv_JPN.fnt", {}}, {"Krv_KO.fnt", shipped("KRV_KO.fnt")},
+    expectOnPlayer({{"Krv_CHI.fnt", {}}, {"Krv_JPN.fnt", {}}, {"Krv_KO.fnt", font},
                     {"Krv_SMP.fnt", {}}});
 }
 

@@ -1,6 +1,5 @@
 #include "platform/drivemap.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <linux/openat2.h>
@@ -15,6 +14,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QStringList>
+
+#include "platform/foldernames.h"
 
 namespace platform {
 
@@ -81,28 +82,7 @@ int utf8SequenceLength(QByteArrayView bytes) {
     return length;
 }
 
-// The entries of a host folder as raw names; empty when it cannot be listed.
-QList<QByteArray> hostEntries(const QString& folder) {
-    QList<QByteArray> names;
-    DIR* dir = opendir(QFile::encodeName(folder).constData());
-    if (dir == nullptr) {
-        return names;
-    }
-    while (const dirent* entry = readdir(dir)) {
-        const QByteArray name(entry->d_name);
-        if (name != "." && name != "..") {
-            names.append(name);
-        }
-    }
-    closedir(dir);
-    return names;
-}
-
 enum class Match { Found, Missing, Ambiguous };
-
-bool isAscii(const QByteArray& bytes) {
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
-}
 
 // Whether a host path names an entry (a dangling symbolic link included).
 bool entryExists(const QString& path) {
@@ -214,16 +194,8 @@ Match matchComponent(const QString& folder, const QString& component, QString& h
         hostName = component;
         return Match::Found;
     }
-    // A folder being filled is scanned once for every new name: most names are ASCII, and an
-    // ASCII name can only match another ASCII name of its length, compared as bytes.
-    const QByteArray wanted = component.toUtf8();
-    const bool asciiWanted = isAscii(wanted);
     int candidates = 0;
-    for (const QByteArray& raw : hostEntries(folder)) {
-        if (asciiWanted && isAscii(raw) &&
-            (raw.size() != wanted.size() || qstricmp(raw.constData(), wanted.constData()) != 0)) {
-            continue;
-        }
+    for (const QByteArray& raw : FolderNames::candidates(folder, component)) {
         const QString name = windowsName(raw);
         if (name.compare(component, Qt::CaseInsensitive) == 0 && isWindowsName(name)) {
             hostName = name;
@@ -290,14 +262,17 @@ std::optional<QString> DriveMap::toHost(const QString& winPath) const {
     return resolve(winPath, O_PATH, nullptr);
 }
 
-int DriveMap::openRead(const QString& winPath, qint64* size) const {
+int DriveMap::openRead(const QString& winPath, qint64* size, QString* host) const {
     int fd = -1;
     // Non-blocking, so a named pipe cannot hold the open up; it is refused below.
-    resolve(winPath, O_RDONLY | O_NONBLOCK, &fd);
+    const std::optional<QString> resolved = resolve(winPath, O_RDONLY | O_NONBLOCK, &fd);
     struct stat status {};
     if (fd >= 0 && fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
         if (size) {
             *size = status.st_size;
+        }
+        if (host) {
+            *host = resolved.value_or(QString());
         }
     } else if (fd >= 0) {
         close(fd);

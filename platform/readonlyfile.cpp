@@ -11,11 +11,16 @@ namespace platform {
 
 std::optional<ReadOnlyFile> ReadOnlyFile::open(const QString& winPath) {
     qint64 size = 0;
-    const int fd = Machine::current().drives().openRead(winPath, &size);
+    QString host;
+    const int fd = Machine::current().drives().openRead(winPath, &size, &host);
     if (fd < 0) {
         return std::nullopt;
     }
-    files::CommandFacts::learnSize(winPath, size);
+    // A later look-up of the file in the same command need not resolve its path again.
+    if (files::FileFacts* known = files::CommandFacts::file(winPath)) {
+        known->size = size;
+        known->host = host;
+    }
     return ReadOnlyFile(fd, size);
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/filecontent.h"
 #include "platform/fileslot.h"
+#include "platform/foldernames.h"
 #include "platform/machine.h"
 #include "platform/stagedfile.h"
 #include "platform/winfiles.h"
@@ -40,7 +41,9 @@ bool makeFolders(const QString& winFolder) {
     }
     for (qsizetype i = there; i < components->size(); ++i) {
         const QByteArray name = QFile::encodeName(components->at(i));
-        if (mkdirat(folder.get(), name.constData(), 0777) != 0 && errno != EEXIST) {
+        if (mkdirat(folder.get(), name.constData(), 0777) == 0) {
+            FolderNames::added(folder.get(), name);
+        } else if (errno != EEXIST) {
             return false;
         }
         UniqueFd next(openat(folder.get(), name.constData(),

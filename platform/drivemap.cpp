@@ -43,8 +43,9 @@ bool isWindowsNameChar(char32_t c) {
 }
 
 bool isWindowsName(const QString& name) {
-    const QList<uint> codes = name.toUcs4();
-    return std::all_of(codes.begin(), codes.end(), [](uint c) { return isWindowsNameChar(c); });
+    // The characters a name cannot hold are ASCII: no unit of a surrogate pair is one of them.
+    return std::all_of(name.begin(), name.end(),
+                       [](QChar c) { return isWindowsNameChar(c.unicode()); });
 }
 
 // The length of the UTF-8 sequence at the start of bytes, or 0 when it is not valid UTF-8
@@ -135,7 +136,11 @@ public:
             return;
         }
         const auto found = held.fds.constFind(root);
-        fd_ = found != held.fds.constEnd() ? *found : openFolder(root);
+        if (found != held.fds.constEnd()) {
+            fd_ = *found;
+            return;
+        }
+        fd_ = openFolder(root);
         if (fd_ >= 0) {
             held.fds.insert(root, fd_);
         }
@@ -295,12 +300,13 @@ std::optional<QString> DriveMap::resolve(const QString& winPath, int flags, int*
 
     // Most paths are written as they stand on the disk: one look-up settles them. Others are
     // matched component by component, and the part of them that exists must stay inside.
-    const auto hostPath = [&root](const QStringList& names) {
-        return QDir::cleanPath(root + u'/' + names.join(u'/'));
+    const auto hostPath = [&root](const QString& relative) {
+        return QDir::cleanPath(root + u'/' + relative);
     };
-    switch (folder.reach(components.join(u'/'), flags, opened)) {
+    const QString relative = components.join(u'/');
+    switch (folder.reach(relative, flags, opened)) {
         case DriveFolder::Reach::Inside:
-            return hostPath(components);
+            return hostPath(relative);
         case DriveFolder::Reach::Outside:
             return std::nullopt;
         case DriveFolder::Reach::Missing:
@@ -314,7 +320,7 @@ std::optional<QString> DriveMap::resolve(const QString& winPath, int flags, int*
     if (opened && existing == *names) {
         folder.reach(names->join(u'/'), flags, opened);
     }
-    return hostPath(*names);
+    return hostPath(names->join(u'/'));
 }
 
 int DriveMap::openFolder(const QString& winPath) const {

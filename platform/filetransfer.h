@@ -41,7 +41,7 @@ private:
     bool allReplaced_ = false;
     bool allFoldersMade_ = false;
     QSet<QString> foldersDeclined_;  // upper case
-    FolderFlushes replacedIn_;        // the folders where files were replaced
+    FolderFlushes replacedIn_;       // the folders where files were replaced
 };
 
 }  // namespace platform

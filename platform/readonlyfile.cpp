@@ -1,11 +1,15 @@
 #include "platform/readonlyfile.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <utility>
 
 #include "platform/commandfacts.h"
+#include "platform/fileattributes.h"
 #include "platform/machine.h"
+#include "platform/winfiles.h"
 
 namespace platform {
 
@@ -16,10 +20,16 @@ std::optional<ReadOnlyFile> ReadOnlyFile::open(const QString& winPath) {
     if (fd < 0) {
         return std::nullopt;
     }
-    // A later look-up of the file in the same command need not resolve its path again.
+    // A later look-up of the file in the same command need not walk to it again: the open file
+    // tells what a plain look-up would find.
     if (files::FileFacts* known = files::CommandFacts::file(winPath)) {
         known->size = size;
         known->host = host;
+        struct stat status {};
+        if (!known->visible && fstat(fd, &status) == 0) {
+            known->visible = (files::attributesOf(QFile::encodeName(host), status) &
+                              (files::Hidden | files::System)) == 0;
+        }
     }
     return ReadOnlyFile(fd, size);
 }

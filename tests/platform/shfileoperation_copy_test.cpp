@@ -58,9 +58,11 @@ TEST_F(CopyTest, WhatTheOperationAddsIsFoundByItsLaterFiles) {
     }
     prompts.answer(Button::Yes);
 
-    const Outcome outcome = run(
-        FO_COPY, {"C:\\In\\first.mp3", "C:\\In\\upper.mp3", "C:\\In\\lower.mp3", "C:\\In\\other.mp3"},
-        {"E:\\Music\\first.mp3", "E:\\Music\\A.MP3", "E:\\Music\\a.mp3", "E:\\MUSIC\\b.mp3"}, kTransfer);
+    const Outcome outcome =
+        run(FO_COPY,
+            {"C:\\In\\first.mp3", "C:\\In\\upper.mp3", "C:\\In\\lower.mp3", "C:\\In\\other.mp3"},
+            {"E:\\Music\\first.mp3", "E:\\Music\\A.MP3", "E:\\Music\\a.mp3", "E:\\MUSIC\\b.mp3"},
+            kTransfer);
 
     EXPECT_EQ(outcome.result, 0);
     EXPECT_EQ(prompts.texts(), QStringList({"The file \"E:\\Music\\a.mp3\" is there already.\n\n"

@@ -59,10 +59,9 @@ TEST_F(MoveTest, ANameMovedAwayIsGoneForTheLaterFiles) {
     put("C:\\In\\first.mp3", song('f', 1000));
     put("C:\\In\\a.mp3", song('n', 1000));
 
-    const Outcome outcome =
-        run(FO_MOVE, {"C:\\In\\first.mp3", "E:\\One\\A.MP3", "C:\\In\\a.mp3"},
-            {"E:\\One\\first.mp3", "E:\\Two\\A.MP3", "E:\\One\\a.mp3"},
-            FOF_MULTIDESTFILES | FOF_NOCONFIRMMKDIR);
+    const Outcome outcome = run(FO_MOVE, {"C:\\In\\first.mp3", "E:\\One\\A.MP3", "C:\\In\\a.mp3"},
+                                {"E:\\One\\first.mp3", "E:\\Two\\A.MP3", "E:\\One\\a.mp3"},
+                                FOF_MULTIDESTFILES | FOF_NOCONFIRMMKDIR);
 
     EXPECT_EQ(outcome.result, 0);
     EXPECT_TRUE(prompts.asked().isEmpty());

@@ -39,9 +39,8 @@ void PlaylistCommands::mnuPlist_Click() {
     {
         // What reading the songs' blocks learns of their files serves the rows' sizes too.
         const platform::files::CommandFacts facts;
-        loaded = LoadPlaylistSongs(SplitPlaylistLines(*text), [&progress](int percent) {
-            progress.Pbar->setValue(percent);
-        });
+        loaded = LoadPlaylistSongs(SplitPlaylistLines(*text),
+                                   [&progress](int percent) { progress.Pbar->setValue(percent); });
         ListPlaylistSongs(rows, loaded.lines);
     }
     progress.close();

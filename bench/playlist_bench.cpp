@@ -7,7 +7,7 @@
 
 #include "bench/benchsongs.h"
 #include "bench/bestofthree.h"
-#include "platform/commandfacts.h"
+#include "platform/files/commandfacts.h"
 #include "tunewright/library/playlists/playlistlines.h"
 #include "tunewright/library/playlists/playlistreader.h"
 #include "tunewright/library/songs/playtimepass.h"

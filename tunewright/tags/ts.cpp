@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "platform/winfiles.h"
+#include "platform/files/winfiles.h"
 
 namespace ts {
 

@@ -3,8 +3,8 @@
 
 #include <QAction>
 
-#include "platform/commandfacts.h"
-#include "platform/prompts.h"
+#include "platform/files/commandfacts.h"
+#include "platform/prompts/prompts.h"
 #include "tunewright/library/controls/frmpbar.h"
 #include "tunewright/library/playlists/playlistlines.h"
 #include "tunewright/library/playlists/playlistreader.h"

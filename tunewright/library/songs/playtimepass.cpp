@@ -3,9 +3,9 @@
 #include <QElapsedTimer>
 #include <QPointer>
 
-#include "platform/drivemap.h"
-#include "platform/messagepump.h"
-#include "platform/mpegfacts.h"
+#include "platform/machine/drivemap.h"
+#include "platform/media/mpegfacts.h"
+#include "platform/process/messagepump.h"
 #include "tunewright/library/songs/listtexts.h"
 #include "tunewright/library/songs/rowkey.h"
 

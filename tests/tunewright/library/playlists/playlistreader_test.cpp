@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ansicodec.h"
-#include "platform/commandfacts.h"
+#include "platform/files/commandfacts.h"
+#include "platform/machine/ansicodec.h"
 #include "tests/support/machinefixture.h"
 #include "tests/support/mp3builder.h"
 #include "tunewright/library/playlists/playlistlines.h"

@@ -211,7 +211,7 @@ int main(int argc, char** argv) {
     std::printf("the same reads through the drive map:  %8.1f ms\n", mapped);
     std::printf(
         "Add Directory (no play times):         %8.1f ms  (%.2f x the plain loop, median of "
-        "the runs' ratios)\n",
+        "the runs' ratios; target at most 1.2)\n",
         collect, ratio);
     std::printf("  walk %.1f ms, songs and ID3v1 %.1f ms, tree and play list %.1f ms\n", phase(0),
                 phase(1), phase(2));

@@ -85,11 +85,13 @@ void compare(const char* where, MachineFixture& machine, const Songs& songs,
     });
     emptyFolder(playerFolder);
     std::printf("%s\n", where);
-    std::printf("  into an empty folder: cp %8.1f ms, engine %8.1f ms  (%.2f x)\n", cpNew,
-                engineNew, engineNew / cpNew);
     std::printf(
-        "  over the same files:  cp %8.1f ms, engine %8.1f ms  (%.2f x; each replaced "
-        "file is flushed first)\n",
+        "  into an empty folder: cp %8.1f ms, engine %8.1f ms  (%.2f x, target at most "
+        "1.15; %.3f ms a file)\n",
+        cpNew, engineNew, engineNew / cpNew, engineNew / double(songs.names.size()));
+    std::printf(
+        "  over the same files:  cp %8.1f ms, engine %8.1f ms  (%.2f x, target at most 2; "
+        "each replaced file is flushed first)\n",
         cpOver, engineOver, engineOver / cpOver);
 }
 

@@ -3,8 +3,9 @@
 // fields for the same texts; (b) "List" with every song matching (rows with their sizes, then
 // the play-time pass) against opening each file and reading its first 4 KB; (c) taking out
 // every other row of 3000 against building the 3000 rows. Run by hand:
-// build/bench/find_bench [files]
+// build/bench/find_bench [files, at most the song list's capacity]
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdio>
 
 #include "bench/bestofthree.h"
@@ -61,7 +62,13 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     MachineFixture machine;
     machine.mapDrive('C');
-    const int files = argc > 1 ? QByteArray(argv[1]).toInt() : SongTable::Capacity;
+    // The find works on the song list, which holds no more than its capacity.
+    const int asked = argc > 1 ? QByteArray(argv[1]).toInt() : SongTable::Capacity;
+    const int files = std::min(asked, SongTable::Capacity);
+    if (files < asked) {
+        std::printf("the song list holds %d songs: %d files asked for, %d made\n",
+                    SongTable::Capacity, asked, files);
+    }
     const QStringList hostPaths = WriteSongs(machine, files);
 
     // (a) The matching, beside the same searches with nothing kept.

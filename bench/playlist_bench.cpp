@@ -7,6 +7,7 @@
 
 #include "bench/benchsongs.h"
 #include "bench/bestofthree.h"
+#include "platform/files/commandfacts.h"
 #include "tunewright/library/playlists/playlistlines.h"
 #include "tunewright/library/playlists/playlistreader.h"
 #include "tunewright/library/songs/playtimepass.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     ListRowModel playList(PlayListColumns);
     const double open = bestOfThree(
         [&] {
+            const platform::files::CommandFacts facts;
             const std::optional<QString> text =
                 ReadPlaylistText(QStringLiteral("C:\\Lists\\all.m3u"));
             const PlaylistSongs loaded =
@@ -40,7 +42,8 @@ int main(int argc, char** argv) {
     std::printf("songs: %d, records: %d, play-list rows: %d\n", songs, Songs.usedCount(),
                 playList.count());
     std::printf("open + read last 128 bytes each:  %8.1f ms\n", plain);
-    std::printf("open playlist (no play times):    %8.1f ms  (%.2f x)\n", open, open / plain);
+    std::printf("open playlist (no play times):    %8.1f ms  (%.2f x, target at most 1.5)\n", open,
+                open / plain);
     std::printf("play-time pass, apart:            %8.1f ms\n", playTime);
     return 0;
 }

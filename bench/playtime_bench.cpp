@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
 
     std::printf("files: %d\n", files);
     std::printf("open + read 4 KB each: %8.1f ms\n", openRead);
-    std::printf("play-time pass:        %8.1f ms  (%.2f x)\n", pass, pass / openRead);
+    std::printf("play-time pass:        %8.1f ms  (%.2f x, target at most 1.4)\n", pass,
+                pass / openRead);
     std::printf("panel: %s\n", qPrintable(status.text(4)));
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/machine/foldernames.h"
 #include "platform/machine/machine.h"
 #include "platform/paths/winpath.h"
 
@@ -43,7 +44,11 @@ bool FileSlot::remove() const {
 }
 
 bool FileSlot::renameTo(const FileSlot& other) const {
-    return renameat(folder(), name_.constData(), other.folder(), other.name_.constData()) == 0;
+    if (renameat(folder(), name_.constData(), other.folder(), other.name_.constData()) != 0) {
+        return false;
+    }
+    FolderNames::added(other.folder(), other.name_);
+    return true;
 }
 
 }  // namespace platform

@@ -42,8 +42,12 @@ void FileTransfer::run(const QStringList& sources, const QStringList& destinatio
     for (qsizetype i = 0; i < sources.size(); ++i) {
         progress().beginFile(int(i + 1), int(sources.size()), sources.at(i), destinations.at(i));
         if (!transfer(sources.at(i), destinations.at(i))) {
-            return;
+            break;
         }
+    }
+    if (const std::optional<QString> folder = replacedIn_.flush(); folder && result() == 0) {
+        fail(ERRORONDEST,
+             QStringLiteral("Cannot %1 to %2: %3").arg(verb(), quoted(*folder), lastError()));
     }
 }
 
@@ -179,8 +183,20 @@ bool FileTransfer::copy(const ReadOnlyFile& source, const struct stat& status, c
     }
     const unsigned kept =
         files::attributes(files::hostPath(from).value_or(QString())) & kKeptAttributes;
+    // A replaced file's folder is flushed once, after the operation's last rename there; a
+    // moved file's at once, since its source goes next.
+    const auto commit = [&] {
+        if (!flush) {
+            return staged->commit(false);
+        }
+        if (move_) {
+            return staged->commit(true);
+        }
+        return staged->commitFlushingContent() &&
+               replacedIn_.add(slot.folder(), winpath::folderPart(to));
+    };
     if ((kept != 0 && !files::setAttributes(staged->handle(), kept, kKeptAttributes)) ||
-        !staged->commit(flush)) {
+        !commit()) {
         return fail(ERRORONDEST, cannot(from, to, lastError()));
     }
     return keepWriteTime(status, from, to, slot);

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "platform/files/fileoperationrun.h"
+#include "platform/files/folderflushes.h"
 
 namespace platform {
 
@@ -40,6 +41,7 @@ private:
     bool allReplaced_ = false;
     bool allFoldersMade_ = false;
     QSet<QString> foldersDeclined_;  // upper case
+    FolderFlushes replacedIn_;       // the folders where files were replaced
 };
 
 }  // namespace platform

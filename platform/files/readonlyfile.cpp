@@ -1,21 +1,36 @@
 #include "platform/files/readonlyfile.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <utility>
 
 #include "platform/files/commandfacts.h"
+#include "platform/files/fileattributes.h"
+#include "platform/files/winfiles.h"
 #include "platform/machine/machine.h"
 
 namespace platform {
 
 std::optional<ReadOnlyFile> ReadOnlyFile::open(const QString& winPath) {
     qint64 size = 0;
-    const int fd = Machine::current().drives().openRead(winPath, &size);
+    QString host;
+    const int fd = Machine::current().drives().openRead(winPath, &size, &host);
     if (fd < 0) {
         return std::nullopt;
     }
-    files::CommandFacts::learnSize(winPath, size);
+    // A later look-up of the file in the same command need not walk to it again: the open file
+    // tells what a plain look-up would find.
+    if (files::FileFacts* known = files::CommandFacts::file(winPath)) {
+        known->size = size;
+        known->host = host;
+        struct stat status {};
+        if (!known->visible && fstat(fd, &status) == 0) {
+            known->visible = (files::attributesOf(QFile::encodeName(host), status) &
+                              (files::Hidden | files::System)) == 0;
+        }
+    }
     return ReadOnlyFile(fd, size);
 }
 

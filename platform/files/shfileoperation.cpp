@@ -5,6 +5,7 @@
 #include "platform/files/filedeletion.h"
 #include "platform/files/filetransfer.h"
 #include "platform/machine/drivemap.h"
+#include "platform/machine/foldernames.h"
 #include "platform/prompts/prompts.h"
 
 namespace platform {
@@ -56,8 +57,10 @@ int SHFileOperation(SHFILEOPSTRUCT& operation) {
     if (sources.isEmpty()) {
         return 0;
     }
-    // Every path of the operation is looked up beneath its drive's folder opened once.
+    // Every path of the operation is looked up beneath its drive's folder opened once, and a
+    // folder listed to match a name without regard to case is listed once.
     const KeepDrivesOpen drivesOpen;
+    const FolderNames folderNames;
     if (transfer) {
         FileTransfer run(operation.wFunc == FO_MOVE, operation.fFlags);
         run.run(sources, destinations);

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "platform/machine/foldernames.h"
+
 namespace platform {
 
 std::optional<StagedFile> StagedFile::create(const FileSlot& slot) {
@@ -46,7 +48,15 @@ void StagedFile::discard() {
 }
 
 bool StagedFile::commit(bool flush) {
-    if (flush && fsync(handle()) != 0) {
+    return commit(flush, flush);
+}
+
+bool StagedFile::commitFlushingContent() {
+    return commit(true, false);
+}
+
+bool StagedFile::commit(bool flushContent, bool flushFolder) {
+    if (flushContent && fsync(handle()) != 0) {
         discard();
         return false;
     }
@@ -56,7 +66,8 @@ bool StagedFile::commit(bool flush) {
         return false;
     }
     temporary_.clear();
-    return !flush || fsync(slot_.folder()) == 0;
+    FolderNames::added(slot_.folder(), slot_.name());
+    return !flushFolder || fsync(slot_.folder()) == 0;
 }
 
 }  // namespace platform

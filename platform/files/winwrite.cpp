@@ -12,6 +12,7 @@
 #include "platform/files/fileslot.h"
 #include "platform/files/stagedfile.h"
 #include "platform/files/winfiles.h"
+#include "platform/machine/foldernames.h"
 #include "platform/machine/machine.h"
 
 namespace platform::files {
@@ -40,7 +41,9 @@ bool makeFolders(const QString& winFolder) {
     }
     for (qsizetype i = there; i < components->size(); ++i) {
         const QByteArray name = QFile::encodeName(components->at(i));
-        if (mkdirat(folder.get(), name.constData(), 0777) != 0 && errno != EEXIST) {
+        if (mkdirat(folder.get(), name.constData(), 0777) == 0) {
+            FolderNames::added(folder.get(), name);
+        } else if (errno != EEXIST) {
             return false;
         }
         UniqueFd next(openat(folder.get(), name.constData(),

@@ -1,6 +1,5 @@
 #include "platform/machine/drivemap.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <linux/openat2.h>
@@ -15,6 +14,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QStringList>
+
+#include "platform/machine/foldernames.h"
 
 namespace platform {
 
@@ -42,8 +43,9 @@ bool isWindowsNameChar(char32_t c) {
 }
 
 bool isWindowsName(const QString& name) {
-    const QList<uint> codes = name.toUcs4();
-    return std::all_of(codes.begin(), codes.end(), [](uint c) { return isWindowsNameChar(c); });
+    // The characters a name cannot hold are ASCII: no unit of a surrogate pair is one of them.
+    return std::all_of(name.begin(), name.end(),
+                       [](QChar c) { return isWindowsNameChar(c.unicode()); });
 }
 
 // The length of the UTF-8 sequence at the start of bytes, or 0 when it is not valid UTF-8
@@ -81,28 +83,7 @@ int utf8SequenceLength(QByteArrayView bytes) {
     return length;
 }
 
-// The entries of a host folder as raw names; empty when it cannot be listed.
-QList<QByteArray> hostEntries(const QString& folder) {
-    QList<QByteArray> names;
-    DIR* dir = opendir(QFile::encodeName(folder).constData());
-    if (dir == nullptr) {
-        return names;
-    }
-    while (const dirent* entry = readdir(dir)) {
-        const QByteArray name(entry->d_name);
-        if (name != "." && name != "..") {
-            names.append(name);
-        }
-    }
-    closedir(dir);
-    return names;
-}
-
 enum class Match { Found, Missing, Ambiguous };
-
-bool isAscii(const QByteArray& bytes) {
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
-}
 
 // Whether a host path names an entry (a dangling symbolic link included).
 bool entryExists(const QString& path) {
@@ -155,7 +136,11 @@ public:
             return;
         }
         const auto found = held.fds.constFind(root);
-        fd_ = found != held.fds.constEnd() ? *found : openFolder(root);
+        if (found != held.fds.constEnd()) {
+            fd_ = *found;
+            return;
+        }
+        fd_ = openFolder(root);
         if (fd_ >= 0) {
             held.fds.insert(root, fd_);
         }
@@ -214,16 +199,8 @@ Match matchComponent(const QString& folder, const QString& component, QString& h
         hostName = component;
         return Match::Found;
     }
-    // A folder being filled is scanned once for every new name: most names are ASCII, and an
-    // ASCII name can only match another ASCII name of its length, compared as bytes.
-    const QByteArray wanted = component.toUtf8();
-    const bool asciiWanted = isAscii(wanted);
     int candidates = 0;
-    for (const QByteArray& raw : hostEntries(folder)) {
-        if (asciiWanted && isAscii(raw) &&
-            (raw.size() != wanted.size() || qstricmp(raw.constData(), wanted.constData()) != 0)) {
-            continue;
-        }
+    for (const QByteArray& raw : FolderNames::candidates(folder, component)) {
         const QString name = windowsName(raw);
         if (name.compare(component, Qt::CaseInsensitive) == 0 && isWindowsName(name)) {
             hostName = name;
@@ -290,14 +267,17 @@ std::optional<QString> DriveMap::toHost(const QString& winPath) const {
     return resolve(winPath, O_PATH, nullptr);
 }
 
-int DriveMap::openRead(const QString& winPath, qint64* size) const {
+int DriveMap::openRead(const QString& winPath, qint64* size, QString* host) const {
     int fd = -1;
     // Non-blocking, so a named pipe cannot hold the open up; it is refused below.
-    resolve(winPath, O_RDONLY | O_NONBLOCK, &fd);
+    const std::optional<QString> resolved = resolve(winPath, O_RDONLY | O_NONBLOCK, &fd);
     struct stat status {};
     if (fd >= 0 && fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
         if (size) {
             *size = status.st_size;
+        }
+        if (host) {
+            *host = resolved.value_or(QString());
         }
     } else if (fd >= 0) {
         close(fd);
@@ -320,12 +300,13 @@ std::optional<QString> DriveMap::resolve(const QString& winPath, int flags, int*
 
     // Most paths are written as they stand on the disk: one look-up settles them. Others are
     // matched component by component, and the part of them that exists must stay inside.
-    const auto hostPath = [&root](const QStringList& names) {
-        return QDir::cleanPath(root + u'/' + names.join(u'/'));
+    const auto hostPath = [&root](const QString& relative) {
+        return QDir::cleanPath(root + u'/' + relative);
     };
-    switch (folder.reach(components.join(u'/'), flags, opened)) {
+    const QString relative = components.join(u'/');
+    switch (folder.reach(relative, flags, opened)) {
         case DriveFolder::Reach::Inside:
-            return hostPath(components);
+            return hostPath(relative);
         case DriveFolder::Reach::Outside:
             return std::nullopt;
         case DriveFolder::Reach::Missing:
@@ -339,7 +320,7 @@ std::optional<QString> DriveMap::resolve(const QString& winPath, int flags, int*
     if (opened && existing == *names) {
         folder.reach(names->join(u'/'), flags, opened);
     }
-    return hostPath(*names);
+    return hostPath(names->join(u'/'));
 }
 
 int DriveMap::openFolder(const QString& winPath) const {

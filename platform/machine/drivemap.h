@@ -26,8 +26,8 @@ public:
     std::optional<QString> toHost(const QString& winPath) const;
     // The file opened read-only in the same walk that resolves its path, so nothing can be
     // swapped in between; -1 when the path does not resolve to a file that can be opened.
-    // With size given, the file's length goes there.
-    int openRead(const QString& winPath, qint64* size = nullptr) const;
+    // With size given, the file's length goes there; with host, the host path it resolved to.
+    int openRead(const QString& winPath, qint64* size = nullptr, QString* host = nullptr) const;
     // The folder at the path opened read-only in the walk that checks it, as the base of calls
     // that work on names inside it; -1 when the path does not resolve to a folder.
     int openFolder(const QString& winPath) const;

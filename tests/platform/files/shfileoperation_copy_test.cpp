@@ -49,6 +49,30 @@ TEST_F(CopyTest, CopiesNewFilesWithTheirTimesAndAttributes) {
     EXPECT_EQ(prompts.progressScript().files.at(1).to, "E:\\Music\\b.mp3");
 }
 
+// An operation learns each folder's names once; what it adds counts for its later files: a
+// name differing in case alone is the same file, asked to be replaced, and a folder it made
+// takes the later files however they spell it.
+TEST_F(CopyTest, WhatTheOperationAddsIsFoundByItsLaterFiles) {
+    for (const char* name : {"first", "upper", "lower", "other"}) {
+        put(QString("C:\\In\\%1.mp3").arg(name), song(name[0], 1000));
+    }
+    prompts.answer(Button::Yes);
+
+    const Outcome outcome =
+        run(FO_COPY,
+            {"C:\\In\\first.mp3", "C:\\In\\upper.mp3", "C:\\In\\lower.mp3", "C:\\In\\other.mp3"},
+            {"E:\\Music\\first.mp3", "E:\\Music\\A.MP3", "E:\\Music\\a.mp3", "E:\\MUSIC\\b.mp3"},
+            kTransfer);
+
+    EXPECT_EQ(outcome.result, 0);
+    EXPECT_EQ(prompts.texts(), QStringList({"The file \"E:\\Music\\a.mp3\" is there already.\n\n"
+                                            "Replace it with \"C:\\In\\lower.mp3\"?"}));
+    EXPECT_EQ(entries("E:\\"), QStringList({"Music"}));
+    EXPECT_EQ(entries("E:\\Music"), QStringList({"A.MP3", "b.mp3", "first.mp3"}));
+    EXPECT_EQ(bytesAt("E:\\Music\\A.MP3"), song('l', 1000));
+    EXPECT_EQ(bytesAt("E:\\Music\\b.mp3"), song('o', 1000));
+}
+
 struct ReplaceCase {
     const char* name;
     quint16 flags;

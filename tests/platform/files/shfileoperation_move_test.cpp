@@ -52,6 +52,24 @@ TEST_F(MoveTest, OnOneFileSystemTheFileIsRenamed) {
     EXPECT_TRUE(entries("C:\\Music").isEmpty());
 }
 
+// A name the operation moved away from a folder it had read is gone for its later files: one
+// spelled like it in another case is a new file there.
+TEST_F(MoveTest, ANameMovedAwayIsGoneForTheLaterFiles) {
+    put("E:\\One\\A.MP3", song('a', 1000));
+    put("C:\\In\\first.mp3", song('f', 1000));
+    put("C:\\In\\a.mp3", song('n', 1000));
+
+    const Outcome outcome = run(FO_MOVE, {"C:\\In\\first.mp3", "E:\\One\\A.MP3", "C:\\In\\a.mp3"},
+                                {"E:\\One\\first.mp3", "E:\\Two\\A.MP3", "E:\\One\\a.mp3"},
+                                FOF_MULTIDESTFILES | FOF_NOCONFIRMMKDIR);
+
+    EXPECT_EQ(outcome.result, 0);
+    EXPECT_TRUE(prompts.asked().isEmpty());
+    EXPECT_EQ(entries("E:\\One"), QStringList({"a.mp3", "first.mp3"}));
+    EXPECT_EQ(bytesAt("E:\\One\\a.mp3"), song('n', 1000));
+    EXPECT_EQ(bytesAt("E:\\Two\\A.MP3"), song('a', 1000));
+}
+
 TEST_F(MoveTest, AcrossFileSystemsTheSourceGoesOnceTheCopyIsWhole) {
     if (!playerOnAnotherFileSystem()) {
         GTEST_SKIP() << "no tmpfs apart from the test folder";

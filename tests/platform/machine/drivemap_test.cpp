@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
+
+#include "platform/machine/foldernames.h"
 
 using platform::DriveMap;
 using platform::windowsName;
@@ -33,6 +36,15 @@ protected:
     static void touch(const QString& path) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
+    // Runs the checks as a plain look-up makes them, then twice while a file operation learns
+    // the folders' names: the answers are the same.
+    static void eachWay(const std::function<void()>& check) {
+        check();
+        const platform::FolderNames learning;
+        check();
+        check();
     }
 
     QTemporaryDir dir;
@@ -72,14 +84,16 @@ TEST_F(DriveMapTest, WindowsPathsResolveToTheDrivesFiles) {
         {u"E:\\Music\\Song*.mp3"_s, std::nullopt},
         {u"E:\\Music\\Song One.mp3:stream"_s, std::nullopt},
     };
-    for (const Resolution& c : cases) {
-        SCOPED_TRACE(c.winPath.toStdString());
-        const std::optional<QString> host = map.toHost(c.winPath);
-        ASSERT_EQ(host.has_value(), c.hostBelowDrive.has_value());
-        if (host) {
-            EXPECT_EQ(*host, drive() + *c.hostBelowDrive);
+    eachWay([&] {
+        for (const Resolution& c : cases) {
+            SCOPED_TRACE(c.winPath.toStdString());
+            const std::optional<QString> host = map.toHost(c.winPath);
+            ASSERT_EQ(host.has_value(), c.hostBelowDrive.has_value());
+            if (host) {
+                EXPECT_EQ(*host, drive() + *c.hostBelowDrive);
+            }
         }
-    }
+    });
 }
 
 TEST_F(DriveMapTest, TwoNamesDifferingInCaseOnlyAreAmbiguousWithoutAnExactMatch) {
@@ -88,10 +102,25 @@ TEST_F(DriveMapTest, TwoNamesDifferingInCaseOnlyAreAmbiguousWithoutAnExactMatch)
     ASSERT_TRUE(QDir().mkpath(drive() + u"/Music/Best"_s));
     ASSERT_TRUE(QDir().mkpath(drive() + u"/Music/BEST"_s));
 
-    EXPECT_EQ(map.toHost(u"E:\\Music\\Track.mp3"_s), drive() + u"/Music/Track.mp3"_s);
-    EXPECT_EQ(map.toHost(u"E:\\Music\\TRACK.mp3"_s), drive() + u"/Music/TRACK.mp3"_s);
-    EXPECT_EQ(map.toHost(u"E:\\Music\\track.mp3"_s), std::nullopt);
-    EXPECT_EQ(map.toHost(u"E:\\Music\\best\\new.mp3"_s), std::nullopt);
+    eachWay([&] {
+        EXPECT_EQ(map.toHost(u"E:\\Music\\Track.mp3"_s), drive() + u"/Music/Track.mp3"_s);
+        EXPECT_EQ(map.toHost(u"E:\\Music\\TRACK.mp3"_s), drive() + u"/Music/TRACK.mp3"_s);
+        EXPECT_EQ(map.toHost(u"E:\\Music\\track.mp3"_s), std::nullopt);
+        EXPECT_EQ(map.toHost(u"E:\\Music\\best\\new.mp3"_s), std::nullopt);
+    });
+}
+
+// What an operation learned of a folder's names goes with it: a name another program adds
+// after it is matched without regard to case by the next look-up, in an operation or not.
+TEST_F(DriveMapTest, FolderNamesLearnedLastOnlyAsLongAsTheOperation) {
+    {
+        const platform::FolderNames learning;
+        EXPECT_EQ(map.toHost(u"E:\\music\\NEW.MP3"_s), drive() + u"/Music/NEW.MP3"_s);
+    }
+    touch(drive() + u"/Music/New.mp3"_s);
+    eachWay([&] {
+        EXPECT_EQ(map.toHost(u"E:\\music\\NEW.MP3"_s), drive() + u"/Music/New.mp3"_s);
+    });
 }
 
 TEST_F(DriveMapTest, SymbolicLinksMayNotLeadOutOfTheDrive) {

@@ -3,6 +3,7 @@
 
 #include <QAction>
 
+#include "platform/files/commandfacts.h"
 #include "platform/prompts/prompts.h"
 #include "tunewright/library/controls/frmpbar.h"
 #include "tunewright/library/playlists/playlistlines.h"
@@ -34,9 +35,14 @@ void PlaylistCommands::mnuPlist_Click() {
     frmPBar& progress = parts_.progressWindow();
     progress.Pbar->setValue(0);
     progress.show();
-    const PlaylistSongs loaded = LoadPlaylistSongs(
-        SplitPlaylistLines(*text), [&progress](int percent) { progress.Pbar->setValue(percent); });
-    ListPlaylistSongs(rows, loaded.lines);
+    PlaylistSongs loaded;
+    {
+        // What reading the songs' blocks learns of their files serves the rows' sizes too.
+        const platform::files::CommandFacts facts;
+        loaded = LoadPlaylistSongs(SplitPlaylistLines(*text),
+                                   [&progress](int percent) { progress.Pbar->setValue(percent); });
+        ListPlaylistSongs(rows, loaded.lines);
+    }
     progress.close();
     ShowFileCount(*parts_.StatusBar1, *parts_.ListView2);
     ShowListPlayTime(*parts_.StatusBar1, *parts_.ListView2);

@@ -1,5 +1,6 @@
 #include "tunewright/library/songs/playtimepass.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 
 #include "platform/machine/drivemap.h"
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr int TimeItem = 2;
+constexpr qint64 PumpInterval = 50;  // milliseconds
 
 std::optional<double> playLength(const QString& winPath) {
     const std::optional<platform::ReadOnlyFile> file = platform::ReadOnlyFile::open(winPath);
@@ -36,13 +38,20 @@ std::optional<QString> TimeListRows(ListRowModel& list) {
         keys.append(list.key(row));
     }
     double total = 0;
+    QElapsedTimer sincePump;
     for (const QString& key : keys) {
         const auto length = playLength(PathFromRowKey(key));
         if (const int row = list.indexOfKey(key); row >= 0) {
             list.setSubItem(row, TimeItem, length ? PlayTimeText(*length) : QString(), length);
         }
         total += length.value_or(0);
+        // Messages run after the first row, then every PumpInterval: often enough for the
+        // window to answer, seldom enough to cost little beside the files.
+        if (sincePump.isValid() && !sincePump.hasExpired(PumpInterval)) {
+            continue;
+        }
         platform::pumpMessages();
+        sincePump.start();
         if (!guard || list.generation() != generation) {
             return std::nullopt;
         }

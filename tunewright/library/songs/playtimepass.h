@@ -6,7 +6,8 @@
 #include "tunewright/library/songs/listrowmodel.h"
 
 // Times every row of the list by the file its key names, writes each row's time column and
-// returns the text for status panel 4. Window messages run after each row; when a command
-// meanwhile removes rows, clears the list or deletes it, the pass stops and returns nothing.
+// returns the text for status panel 4. Window messages run after the first row and then every
+// 50 ms; when a command meanwhile removes rows, clears the list or deletes it, the pass stops
+// and returns nothing.
 // A file whose length cannot be read gets an empty time and adds nothing to the total.
 std::optional<QString> TimeListRows(ListRowModel& list);

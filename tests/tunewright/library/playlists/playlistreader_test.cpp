@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/files/commandfacts.h"
 #include "platform/machine/ansicodec.h"
 #include "tests/support/machinefixture.h"
 #include "tests/support/mp3builder.h"
@@ -171,4 +172,20 @@ TEST_F(PlaylistReaderTest, RowsFollowTheRecordsAndRelativeOnesKeepTheirLine) {
     EXPECT_EQ(list.subItem(1, 3), "Ay");
     EXPECT_FALSE(list.subItem(1, 7).isEmpty());
     EXPECT_TRUE(list.subItem(2, 7).isEmpty());
+}
+
+// Opening a playlist holds the command's facts over the songs and their rows: the open that
+// read a song's block gives its row the size, and a hidden file's row still shows none.
+TEST_F(PlaylistReaderTest, RowsTakeTheirSizesFromTheOpenThatReadTheBlock) {
+    machine.writeFile(u"C:\\Music\\.hidden.mp3"_s,
+                      Mp3Builder().frames(2).id3v1("Hid", "", "", "", "", 1, 8).bytes());
+    const platform::files::CommandFacts facts;
+    const PlaylistSongs loaded = open("C:\\Music\\a.mp3\r\nC:\\Music\\.hidden.mp3\r\n");
+    ListRowModel list(PlayListColumns);
+    ListPlaylistSongs(list, loaded.lines);
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.subItem(0, 3), "Ay");
+    EXPECT_FALSE(list.subItem(0, 7).isEmpty());
+    EXPECT_EQ(list.subItem(1, 3), "Hid");
+    EXPECT_TRUE(list.subItem(1, 7).isEmpty());
 }

@@ -7,11 +7,6 @@
 
 namespace {
 
-bool isIdentifier(QByteArrayView id) {
-    return std::all_of(id.begin(), id.end(),
-                       [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
-}
-
 quint32 bigEndian(QByteArrayView bytes) {
     quint32 value = 0;
     for (char b : bytes) {
@@ -49,6 +44,11 @@ FrameWalker::FrameWalker(QByteArrayView frames, int major) {
     }
     paddingStart_ = at;
     padding_ = frames.sliced(at).toByteArray();
+}
+
+bool FrameWalker::isIdentifier(QByteArrayView id) {
+    return std::all_of(id.begin(), id.end(),
+                       [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
 }
 
 bool FrameWalker::strayPadding() const {

@@ -13,7 +13,7 @@
 
 #include "bench/medianrun.h"
 #include "bench/syscallcount.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "tests/support/machinefixture.h"
 #include "tests/support/mp3builder.h"
 #include "tunewright/tags/clsid3mp3.h"

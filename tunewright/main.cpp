@@ -1,9 +1,9 @@
 #include <QApplication>
 
-#include "platform/opener.h"
-#include "platform/prompts.h"
-#include "platform/qtopener.h"
-#include "platform/qtprompts.h"
+#include "platform/prompts/opener.h"
+#include "platform/prompts/prompts.h"
+#include "platform/ui/qtopener.h"
+#include "platform/ui/qtprompts.h"
 #include "tunewright/mainwindow/frmmain.h"
 
 int main(int argc, char** argv) {

@@ -2,9 +2,9 @@
 
 #include <QFile>
 
-#include "platform/ansicodec.h"
-#include "platform/readonlyfile.h"
-#include "platform/winfiles.h"
+#include "platform/files/readonlyfile.h"
+#include "platform/files/winfiles.h"
+#include "platform/machine/ansicodec.h"
 #include "tunewright/id3v1/id3v1tag.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include <QFile>
 
-#include "platform/ansicodec.h"
-#include "platform/prompts.h"
-#include "platform/winfiles.h"
+#include "platform/files/winfiles.h"
+#include "platform/machine/ansicodec.h"
+#include "platform/prompts/prompts.h"
 #include "tunewright/tags/clsid3mp3.h"
 #include "tunewright/tags/fieldtext.h"
 #include "tunewright/tags/filefront.h"
@@ -76,6 +76,9 @@ void clsID3MP3::LoadFrames() {
         record.vValue = GetFieldValue(*frame, ValueField(record.eType));
         record.vLanguage = GetFieldValue(*frame, ID3FN_LANGUAGE).toString();
         record.sDescription = GetFieldValue(*frame, ID3FN_DESCRIPTION).toString();
+        record.sOwner =
+            GetFieldValue(*frame, frame->Contains(ID3FN_EMAIL) ? ID3FN_EMAIL : ID3FN_OWNER)
+                .toString();
         if (record.eType == FrameKind::APIC) {
             record.Picture = PictureFromFrame(*frame);
         }

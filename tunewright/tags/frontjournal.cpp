@@ -7,7 +7,7 @@
 #include <QCryptographicHash>
 #include <QtEndian>
 
-#include "platform/filecontent.h"
+#include "platform/files/filecontent.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QByteArray>
 #include <optional>
 
-#include "platform/fileslot.h"
-#include "platform/uniquefd.h"
+#include "platform/files/fileslot.h"
+#include "platform/files/uniquefd.h"
 
 // The old front of a song, kept in a hidden file beside it while a new front of the same
 // length is written over it in place. A save cut short by a kill or a power loss leaves the

@@ -1,6 +1,6 @@
 #include "tunewright/tags/ts.h"
 
-#include "platform/winfiles.h"
+#include "platform/files/winfiles.h"
 
 namespace ts {
 

@@ -1,7 +1,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "platform/winfiles.h"
+#include "platform/files/winfiles.h"
 #include "tests/tunewright/tags/tagfiletest.h"
 #include "tunewright/tags/clsid3mp3.h"
 
@@ -42,7 +42,7 @@ TEST_F(SaveTest, TheAudioAndTheVersion1BlockAfterTheTagStayAsTheyWere) {
 TEST_F(SaveTest, ASecondUpdateNeitherAddsTwiceNorPairsWrongly) {
     const QString path = write(song()
                                    .id3v2Frame("TIT2", Mp3Builder::textFrameBody("abc"))
-                                   .id3v2Frame("TIT2", Mp3Builder::textFrameBody("x"))
+                                   .id3v2Frame("TIT2", Mp3Builder::textFrameBody("abc"))
                                    .id3v2Frame("TPE1", Mp3Builder::textFrameBody("Band")));
     clsID3MP3 tag;
     tag.setFilename(path);

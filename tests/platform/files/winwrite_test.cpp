@@ -1,0 +1,115 @@
+#include "platform/files/winwrite.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/files/winfiles.h"
+#include "tests/support/machinefixture.h"
+
+namespace files = platform::files;
+
+namespace {
+
+class WinWriteTest : public ::testing::Test {
+protected:
+    QByteArray bytesOf(const QString& hostPath) const {
+        QFile file(hostPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+    }
+    QStringList entries(const QString& hostFolder) const {
+        return QDir(hostFolder)
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                       QDir::Name);
+    }
+
+    MachineFixture machine;
+    QString player = machine.mapDrive('E');
+};
+
+TEST_F(WinWriteTest, WritesAWholeFileAndReplacesOneWhole) {
+    ASSERT_TRUE(files::makeFolders("E:\\Lists"));
+    EXPECT_TRUE(files::writeWhole("E:\\Lists\\rock.m3u", "a long first list\r\n"));
+    EXPECT_EQ(bytesOf(player + "/Lists/rock.m3u"), "a long first list\r\n");
+
+    // Another case names the same file: it is replaced, not joined by a second one.
+    EXPECT_TRUE(files::writeWhole("E:\\LISTS\\ROCK.M3U", "short\r\n"));
+    EXPECT_EQ(bytesOf(player + "/Lists/rock.m3u"), "short\r\n");
+    EXPECT_EQ(entries(player + "/Lists"), QStringList({"rock.m3u"}));
+}
+
+TEST_F(WinWriteTest, AFolderThatIsNotThereIsNotMadeByAWrite) {
+    EXPECT_FALSE(files::writeWhole("E:\\Missing\\rock.m3u", "x"));
+    EXPECT_FALSE(files::writeWhole("E:\\", "x"));
+    EXPECT_FALSE(files::writeWhole("Q:\\rock.m3u", "x"));
+    EXPECT_TRUE(entries(player).isEmpty());
+}
+
+TEST_F(WinWriteTest, MakesEveryMissingFolderBelowTheOneThere) {
+    ASSERT_TRUE(QDir(player).mkpath("Music"));
+    EXPECT_TRUE(files::makeFolders("E:\\MUSIC\\Pop\\2001"));
+    EXPECT_TRUE(QFileInfo(player + "/Music/Pop/2001").isDir());
+    EXPECT_EQ(entries(player), QStringList({"Music"}));
+    EXPECT_TRUE(files::makeFolders("E:\\Music\\Pop"));
+
+    machine.writeFile("E:\\Music\\a.mp3", "x");
+    EXPECT_FALSE(files::makeFolders("E:\\Music\\a.mp3\\Sub"));
+}
+
+TEST_F(WinWriteTest, NothingIsWrittenOutsideTheDrive) {
+    const QString outside = QFileInfo(player).path();
+    const QStringList before = entries(outside);
+    const QString elsewhere = machine.mapDrive('C');
+    ASSERT_EQ(symlink(QFile::encodeName(elsewhere).constData(),
+                      QFile::encodeName(player + "/Out").constData()),
+              0);
+
+    EXPECT_TRUE(files::writeWhole("E:\\..\\..\\rock.m3u", "x"));
+    EXPECT_EQ(bytesOf(player + "/rock.m3u"), "x");
+    EXPECT_FALSE(files::writeWhole("E:\\Out\\rock.m3u", "x"));
+    EXPECT_FALSE(files::makeFolders("E:\\Out\\Sub"));
+    machine.writeFile("C:\\kept.m3u", "kept");
+    EXPECT_FALSE(files::remove("E:\\Out\\kept.m3u"));
+
+    EXPECT_EQ(entries(elsewhere), QStringList({"kept.m3u"}));
+    // The folders of the machine and its drives, and nothing more.
+    EXPECT_EQ(entries(outside).size(), before.size() + 1);
+}
+
+TEST_F(WinWriteTest, RemovesFilesOnly) {
+    machine.writeFile("E:\\Music\\a.mp3", "x");
+    EXPECT_TRUE(files::remove("e:\\music\\A.MP3"));
+    EXPECT_FALSE(files::remove("E:\\Music\\a.mp3"));
+    EXPECT_FALSE(files::remove("E:\\Music"));
+    EXPECT_EQ(entries(player), QStringList({"Music"}));
+}
+
+}  // namespace
+
+TEST_F(WinWriteTest, ACopyTakesTheNameWithItsAttributesOrLeavesTheOldFile) {
+    machine.mapDrive('C');
+    const QString source = machine.writeFile("C:\\font.fnt", "new font");
+    machine.writeFile("E:\\Krv_KO.fnt", "old font");
+    const int from = open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(from, 0);
+    EXPECT_TRUE(files::copyWhole(from, "E:\\KRV_KO.fnt", files::ReadOnly | files::Hidden));
+    close(from);
+    EXPECT_EQ(entries(player), QStringList({"Krv_KO.fnt"}));
+    EXPECT_EQ(bytesOf(player + "/Krv_KO.fnt"), "new font");
+    EXPECT_EQ(files::attributes(player + "/Krv_KO.fnt") & ~files::Archive,
+              files::ReadOnly | files::Hidden);
+
+    // A source that cannot be read: the file and its attributes stay, no temporary is left.
+    const int folder = open(QFile::encodeName(player).constData(), O_RDONLY | O_CLOEXEC);
+    EXPECT_FALSE(files::copyWhole(folder, "E:\\Krv_KO.fnt", 0));
+    close(folder);
+    EXPECT_EQ(entries(player), QStringList({"Krv_KO.fnt"}));
+    EXPECT_EQ(bytesOf(player + "/Krv_KO.fnt"), "new font");
+    EXPECT_EQ(files::attributes(player + "/Krv_KO.fnt") & ~files::Archive,
+              files::ReadOnly | files::Hidden);
+}

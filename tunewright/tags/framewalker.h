@@ -27,8 +27,6 @@ public:
     QByteArrayView padding() const { return padding_; }
     bool strayPadding() const;
 
-    // Capitals and digits alone.
-    static bool isIdentifier(QByteArrayView id);
     static int idSize(int major) { return major == 2 ? 3 : 4; }
     static int headerSize(int major) { return major == 2 ? 6 : 10; }
     // Capitals and digits only.

@@ -7,9 +7,11 @@
 #include <QTemporaryFile>
 #include <optional>
 
-// The number of system calls that this program makes when run again with the arguments given,
-// counted by strace; nothing when strace is not there or the run fails.
-inline std::optional<qint64> countSystemCalls(const QStringList& arguments) {
+// The number of system calls (all, or those of the name given) that this program makes when run
+// again with the arguments given, counted by strace; nothing when strace is not there or the run
+// fails.
+inline std::optional<qint64> countSystemCalls(const QStringList& arguments,
+                                              const QByteArray& call = "total") {
     const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
     QTemporaryFile summary;
     if (strace.isEmpty() || !summary.open()) {
@@ -22,14 +24,19 @@ inline std::optional<qint64> countSystemCalls(const QStringList& arguments) {
     if (!run.waitForFinished(-1) || run.exitCode() != 0) {
         return std::nullopt;
     }
-    // The last line: "100.00  seconds  usecs/call  calls  [errors]  total".
-    const QList<QByteArray> lines = summary.readAll().trimmed().split('\n');
-    const QList<QByteArray> total =
-        lines.isEmpty() ? QList<QByteArray>() : lines.last().simplified().split(' ');
-    if (total.size() < 5 || total.last() != "total") {
-        return std::nullopt;
+    // Lines of "% time  seconds  usecs/call  calls  [errors]  name", the last one "total".
+    // A call never made has no line.
+    std::optional<qint64> found;
+    for (const QByteArray& line : summary.readAll().trimmed().split('\n')) {
+        const QList<QByteArray> columns = line.simplified().split(' ');
+        bool ok = false;
+        const qint64 calls = columns.size() >= 5 ? columns.at(3).toLongLong(&ok) : 0;
+        if (ok && columns.last() == call) {
+            return calls;
+        }
+        if (ok && columns.last() == "total") {
+            found = 0;
+        }
     }
-    bool ok = false;
-    const qint64 calls = total.at(3).toLongLong(&ok);
-    return ok ? std::optional(calls) : std::nullopt;
+    return found;
 }

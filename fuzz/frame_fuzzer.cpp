@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "tunewright/tags/librarytag.h"
-#include "tunewright/tags/scratchtag.h"
+#include "tunewright/tags/memorytag.h"
 #include "tunewright/tags/storedtag.h"
 
 namespace {

@@ -13,7 +13,10 @@ corpus=$build/corpus/$target
 mkdir -p "$corpus" "$here/artifacts"
 python3 "$here/seeds.py" "$target" "$corpus"
 export ASAN_OPTIONS=new_delete_type_mismatch=0:detect_leaks=0 QT_QPA_PLATFORM=offscreen
-dict=()
-[ -f "$here/${target%_fuzzer}.dict" ] && dict=(-dict="$here/${target%_fuzzer}.dict")
-"$build/$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 "${dict[@]}" \
+options=()
+[ -f "$here/${target%_fuzzer}.dict" ] && options+=(-dict="$here/${target%_fuzzer}.dict")
+# The whole load and save reaches so many features that the entropic schedule's bookkeeping
+# would take two runs in three.
+[ "$target" = tag_fuzzer ] && options+=(-entropic=0)
+"$build/$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 "${options[@]}" \
   -artifact_prefix="$here/artifacts/" "$corpus"

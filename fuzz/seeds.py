@@ -1,10 +1,12 @@
 """Writes a starting corpus for a fuzz target: MP3 files with ID3v2 tags for the tag fuzzer,
-registry files for the registry fuzzer, listing batches for the listing fuzzer."""
+registry files for the registry fuzzer, listing batches for the listing fuzzer. The tag targets
+also start from the test fixtures of files that once crashed or hung them."""
 import struct
 import sys
 import zlib
 from pathlib import Path
 
+FIXTURES = Path(__file__).resolve().parent.parent / "tests/tunewright/tags/fixtures"
 FRAME = b"\xff\xfb\x90\x64" + bytes(413)
 
 
@@ -98,6 +100,9 @@ def main(target, out):
     out = Path(out)
     out.mkdir(parents=True, exist_ok=True)
     seeds = {"registry_fuzzer": REGISTRY, "listing_fuzzer": LISTING}.get(target) or tag_seeds()
+    if target in ("tag_fuzzer", "frame_fuzzer"):
+        for fixture in FIXTURES.glob("*.mp3"):
+            seeds[fixture.stem] = fixture.read_bytes()
     for name, data in seeds.items():
         (out / name).write_bytes(data)
 

@@ -17,7 +17,10 @@ struct Setup {
     char name[12] = "tag_fuzzer";
     char* argv[2] = {name, nullptr};
     QCoreApplication app{argc, argv};
-    QTemporaryDir dir;
+    // The song lies in memory where the system has a place for it: a save's flushes are free.
+    QTemporaryDir dir{(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm")
+                                                                 : QDir::tempPath()) +
+                      QStringLiteral("/tag_fuzzer-XXXXXX")};
     QString song;
 
     Setup() {

@@ -46,7 +46,8 @@ Id3v1Write WriteId3v1Fields(const QString& winPath, const QString& title, const 
         return Id3v1Write::CannotWrite;
     }
     QFile file(*host);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+    // Unbuffered: what a failed write left unwritten must not follow when the file closes.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
         return Id3v1Write::CannotWrite;
     }
     const std::optional<Id3v1Tag> existing = blockOf(file);
@@ -67,6 +68,12 @@ Id3v1Write WriteId3v1Fields(const QString& winPath, const QString& title, const 
     const qint64 marker = existing ? 3 : 0;
     const QByteArray bytes = block.bytes().sliced(marker);
     const qint64 at = existing ? length - Id3v1Tag::Size + marker : length;
-    const bool written = file.seek(at) && file.write(bytes) == bytes.size() && file.flush();
-    return written ? Id3v1Write::Written : Id3v1Write::CannotWrite;
+    if (file.seek(at) && file.write(bytes) == bytes.size() && file.flush()) {
+        return Id3v1Write::Written;
+    }
+    // A new block cut short (a full disk) goes again: the file keeps its old length.
+    if (!existing) {
+        file.resize(length);
+    }
+    return Id3v1Write::CannotWrite;
 }

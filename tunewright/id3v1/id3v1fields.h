@@ -24,7 +24,8 @@ enum class Id3v1Write { Written, TrackOutOfRange, CannotWrite };
 // Writes the texts, the track and, when given, the genre into the file's block; a file without
 // a block gets a new one after its last byte. The marker and every byte before the block are
 // never written. A track outside 0 to 255 is refused, and so is a file that cannot be opened
-// for writing: nothing is written then.
+// for writing: nothing is written then. A new block that could not be written whole (a full
+// disk) is cut off again.
 Id3v1Write WriteId3v1Fields(const QString& winPath, const QString& title, const QString& artist,
                             const QString& album, const QString& year, const QString& comment,
                             int track, std::optional<quint8> genre);

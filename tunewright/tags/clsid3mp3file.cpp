@@ -11,7 +11,7 @@
 #include "tunewright/tags/filefront.h"
 #include "tunewright/tags/libraryframeid.h"
 #include "tunewright/tags/librarytag.h"
-#include "tunewright/tags/scratchtag.h"
+#include "tunewright/tags/memorytag.h"
 #include "tunewright/tags/storedtag.h"
 
 namespace {
@@ -59,6 +59,10 @@ std::unique_ptr<ID3_Tag> clsID3MP3::OpenTag(flags_t tagTypes) {
 void clsID3MP3::LoadFrames() {
     colFrames_.clear();
     refusal_.clear();
+    if (!filename_.isEmpty()) {
+        // A save of this song cut short shows as the old tag, never half of each.
+        RollBackFileFront(filename_);
+    }
     const StoredTag stored = filename_.isEmpty() ? StoredTag() : StoredTag::read(filename_);
     const LibraryTag form(stored);
     tagSize_ = qint32(stored.length());

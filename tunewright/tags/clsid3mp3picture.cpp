@@ -1,10 +1,7 @@
 #include <id3/field.h>
 #include <id3/id3lib_frame.h>
 
-#include <QFile>
-
 #include "tunewright/tags/clsid3mp3.h"
-#include "tunewright/tags/ts.h"
 
 namespace {
 
@@ -47,24 +44,22 @@ void clsID3MP3::AddFramePicture(qint32 eFrameID, const platform::Picture& vPic,
     AddNewRecord(eFrameID, Descriptor).Picture = vPic;
 }
 
-// The library hands picture data over through files only.
 platform::Picture clsID3MP3::PictureFromFrame(const ID3_Frame& frame) const {
     const ID3_Field* data = frame.GetField(ID3FN_DATA);
-    const std::unique_ptr<QTemporaryFile> file = ts::GetTempFile(QStringLiteral("ID3"));
-    if (!data || !file) {
+    const auto* bytes = data ? reinterpret_cast<const char*>(data->GetRawBinary()) : nullptr;
+    if (!bytes) {
         return {};
     }
-    data->ToFile(QFile::encodeName(file->fileName()).constData());
-    return platform::Picture::fromFile(file->fileName());
+    return platform::Picture::fromData(QByteArray(bytes, qsizetype(data->Size())));
 }
 
 bool clsID3MP3::PictureToFrame(ID3_Frame& frame, const platform::Picture& picture) const {
     ID3_Field* data = frame.GetField(ID3FN_DATA);
-    const std::unique_ptr<QTemporaryFile> file = ts::GetTempFile(QStringLiteral("ID3"));
-    if (!data || picture.isNull() || !file || !picture.save(file->fileName())) {
+    if (!data || picture.isNull()) {
         return false;
     }
-    data->FromFile(QFile::encodeName(file->fileName()).constData());
+    const QByteArray& bytes = picture.encoded();
+    data->Set(reinterpret_cast<const uchar*>(bytes.constData()), size_t(bytes.size()));
     if (ID3_Field* mimeType = frame.GetField(ID3FN_MIMETYPE)) {
         mimeType->Set(picture.mimeType().toLatin1().constData());
     }

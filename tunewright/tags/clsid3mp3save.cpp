@@ -8,7 +8,7 @@
 #include "tunewright/tags/filefront.h"
 #include "tunewright/tags/libraryframeid.h"
 #include "tunewright/tags/librarytag.h"
-#include "tunewright/tags/scratchtag.h"
+#include "tunewright/tags/memorytag.h"
 #include "tunewright/tags/storedtag.h"
 #include "tunewright/tags/ts.h"
 
@@ -61,23 +61,19 @@ bool clsID3MP3::writeTag() {
                    form.framesLost().join(QStringLiteral(", "));
         return false;
     }
-    const std::unique_ptr<ScratchTag> scratch = ScratchTag::create(form.bytes());
-    if (!scratch) {
-        return false;
-    }
-    ID3_Tag& tag = scratch->tag();
-    if (int(tag.NumFrames()) != form.frameCount()) {
+    const std::unique_ptr<ID3_Tag> tag = ParsedTag(form.bytes());
+    if (int(tag->NumFrames()) != form.frameCount()) {
         refusal_ = unreadable;
         return false;
     }
-    if (!writeFrames(tag)) {
+    if (!writeFrames(*tag)) {
         return false;
     }
     // A tag left without frames is no tag: the file loses it, as the user asked.
     std::optional<QByteArray> front = QByteArray();
-    if (tag.NumFrames() > 0) {
-        const std::optional<QByteArray> written = scratch->update();
-        front = written ? fitted(*written, stored.length(), tag.NumFrames()) : std::nullopt;
+    if (tag->NumFrames() > 0) {
+        const std::optional<QByteArray> written = RenderedTag(*tag);
+        front = written ? fitted(*written, stored.length(), tag->NumFrames()) : std::nullopt;
     }
     ts::ClearFileAttribute(filename_, platform::files::ReadOnly);
     return front && ReplaceFileFront(filename_, stored.length(), *front);

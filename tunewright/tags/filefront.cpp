@@ -9,6 +9,7 @@
 #include "platform/files/stagedfile.h"
 #include "platform/files/uniquefd.h"
 #include "platform/files/winfiles.h"
+#include "tunewright/tags/frontjournal.h"
 
 namespace {
 
@@ -19,9 +20,42 @@ UniqueFd openEntry(const FileSlot& slot, int flags) {
     return UniqueFd(openat(slot.folder(), slot.name().constData(), flags | O_NOFOLLOW | O_CLOEXEC));
 }
 
-bool writeInPlace(const FileSlot& slot, const QByteArray& front) {
-    const UniqueFd file = openEntry(slot, O_WRONLY);
-    return file.isOpen() && platform::writeAll(file.get(), front);
+QByteArray readFront(int fd, qint64 length) {
+    QByteArray front(length, Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t got = pread(fd, front.data() + done, size_t(length - done), done);
+        if (got <= 0) {
+            return {};
+        }
+        done += got;
+    }
+    return front;
+}
+
+bool writeInPlace(const FileSlot& slot, const struct stat& status, const QByteArray& front) {
+    const UniqueFd file = openEntry(slot, O_RDWR);
+    const QByteArray old = file.isOpen() ? readFront(file.get(), front.size()) : QByteArray();
+    if (old.size() != front.size()) {
+        return false;
+    }
+    if (old == front) {
+        return true;
+    }
+    std::optional<FrontJournal> journal = FrontJournal::keep(slot, status, old);
+    if (!journal) {
+        return false;
+    }
+    if (platform::writeAll(file.get(), front) && fdatasync(file.get()) == 0) {
+        journal->remove();
+        return true;
+    }
+    // The old front goes back at once; failing that, the journal stays for the next load.
+    if (lseek(file.get(), 0, SEEK_SET) == 0 && platform::writeAll(file.get(), old) &&
+        fdatasync(file.get()) == 0) {
+        journal->remove();
+    }
+    return false;
 }
 
 bool writeCopy(const FileSlot& slot, const struct stat& status, qint64 oldLength,
@@ -50,9 +84,16 @@ bool writeCopy(const FileSlot& slot, const struct stat& status, qint64 oldLength
 bool ReplaceFileFront(const QString& winPath, qint64 oldLength, const QByteArray& front) {
     const std::optional<FileSlot> slot = FileSlot::at(winPath);
     const std::optional<struct stat> status = slot ? slot->status() : std::nullopt;
-    if (!status || !S_ISREG(status->st_mode) || status->st_size < oldLength) {
+    // A save cut short is undone first, so the copy is made from a whole file.
+    if (!status || !S_ISREG(status->st_mode) || status->st_size < oldLength ||
+        !FrontJournal::rollBack(*slot)) {
         return false;
     }
-    return front.size() == oldLength ? writeInPlace(*slot, front)
+    return front.size() == oldLength ? writeInPlace(*slot, *status, front)
                                      : writeCopy(*slot, *status, oldLength, front);
+}
+
+bool RollBackFileFront(const QString& winPath) {
+    const std::optional<FileSlot> slot = FileSlot::at(winPath);
+    return !slot || FrontJournal::rollBack(*slot);
 }

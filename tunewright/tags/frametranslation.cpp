@@ -8,6 +8,7 @@ namespace {
 
 constexpr quint16 kCompressed23 = 0x0080;
 constexpr quint16 kEncrypted23 = 0x0040;
+constexpr quint16 kGrouped23 = 0x0020;
 
 }  // namespace
 
@@ -19,9 +20,14 @@ bool LibraryParsesSafely(const FrameWalker::Frame& frame23) {
     if ((frame23.flags & (kCompressed23 | kEncrypted23)) != 0) {
         return false;
     }
-    const bool wideText =
-        !frame23.body.isEmpty() && frame23.body.at(0) >= 1 && frame23.body.at(0) <= 3;
-    return !(frame23.id == "IPLS" && wideText && frame23.body.size() % 2 == 0);
+    // The library takes a group byte off before it reads the fields.
+    const qsizetype group = (frame23.flags & kGrouped23) != 0 ? 1 : 0;
+    if (frame23.body.size() < group) {
+        return false;
+    }
+    const QByteArrayView fields = QByteArrayView(frame23.body).sliced(group);
+    const bool wideText = !fields.isEmpty() && fields.at(0) >= 1 && fields.at(0) <= 3;
+    return !(frame23.id == "IPLS" && wideText && fields.size() % 2 == 0);
 }
 
 bool KnownFrameIdentifier(QByteArrayView id, int major) {

@@ -17,7 +17,8 @@ QByteArray bigEndian32(quint32 value) {
 bool identifierWithin(QByteArrayView bytes, int major) {
     const int size = FrameWalker::idSize(major);
     for (qsizetype at = 0; at + size <= bytes.size(); ++at) {
-        if (KnownFrameIdentifier(bytes.sliced(at, size), major)) {
+        const QByteArrayView id = bytes.sliced(at, size);
+        if (FrameWalker::isIdentifier(id) && KnownFrameIdentifier(id, major)) {
             return true;
         }
     }

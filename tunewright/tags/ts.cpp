@@ -1,7 +1,5 @@
 #include "tunewright/tags/ts.h"
 
-#include <QDir>
-
 #include "platform/files/winfiles.h"
 
 namespace ts {
@@ -18,29 +16,6 @@ QString TrimChars(QString s, const QString& chars, Qt::CaseSensitivity compare) 
         s.chop(1);
     }
     return s;
-}
-
-QString GetTempDir() {
-    // Empty when the folder is not there.
-    QString folder = QDir::tempPath();
-    if (!folder.isEmpty() && !folder.endsWith(u'/')) {
-        folder += u'/';
-    }
-    return folder;
-}
-
-std::unique_ptr<QTemporaryFile> GetTempFile(const QString& prefix) {
-    const QString folder = GetTempDir();
-    if (folder.isEmpty()) {
-        return nullptr;
-    }
-    const QString start = prefix.leftJustified(3, u'_', true);
-    auto file = std::make_unique<QTemporaryFile>(folder + start + QStringLiteral("XXXXXX"));
-    if (!file->open()) {
-        return nullptr;
-    }
-    file->close();
-    return file;
 }
 
 bool ClearFileAttribute(const QString& path, unsigned attr) {

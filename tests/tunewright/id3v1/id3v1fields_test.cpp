@@ -1,6 +1,8 @@
 #include "tunewright/id3v1/id3v1fields.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <QFile>
 
@@ -190,6 +192,21 @@ TEST_F(Id3v1Test, AFileWithoutABlockGetsANewOneAtItsEnd) {
         EXPECT_EQ(fields->Title, "Fresh");
         EXPECT_EQ(fields->Track, 4);
     }
+}
+
+// A file size limit stands in for a disk with 64 bytes free: half the block fits.
+TEST_F(Id3v1Test, AnAppendThatFailsHalfWayLeavesTheFileAsItWas) {
+    const QByteArray before = write(Mp3Builder().frames(2).bytes());
+    struct rlimit limit {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const struct rlimit tight = {rlim_t(before.size() + 64), limit.rlim_max};
+    const sighandler_t previous = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    const Id3v1Write result = writeTitle("Never whole");
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, previous);
+    EXPECT_EQ(result, Id3v1Write::CannotWrite);
+    EXPECT_EQ(onDisk(), before);
 }
 
 TEST_F(Id3v1Test, AFileThatCannotBeOpenedIsNotWritten) {

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
 #include "tests/support/machinefixture.h"
 #include "tunewright/tags/leadingnumber.h"
@@ -64,32 +62,4 @@ TEST(FileHelpersTest, FileExistsOnlyForAFileThatOpens) {
     for (const char* path : {"C:\\b.mp3", "C:\\folder", "", "Q:\\a.mp3"}) {
         EXPECT_FALSE(ts::FileExists(QString::fromLatin1(path))) << path;
     }
-}
-
-TEST(FileHelpersTest, TempFilesAreNewEmptyUnpredictableAndGoWhenReleased) {
-    QTemporaryDir temp;
-    const QByteArray previous = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(temp.path()));
-    EXPECT_EQ(ts::GetTempDir(), temp.path() + u'/');
-    QString first;
-    {
-        const auto a = ts::GetTempFile(QStringLiteral("ID3"));
-        const auto b = ts::GetTempFile(QStringLiteral("ID3"));
-        const auto padded = ts::GetTempFile(QStringLiteral("X"));
-        ASSERT_TRUE(a && b && padded);
-        first = a->fileName();
-        const QFileInfo info(first);
-        EXPECT_EQ(info.absolutePath(), temp.path());
-        EXPECT_TRUE(info.fileName().startsWith(QStringLiteral("ID3")));
-        EXPECT_GT(info.fileName().size(), 3);
-        EXPECT_EQ(info.size(), 0);
-        EXPECT_NE(a->fileName(), b->fileName());
-        EXPECT_TRUE(QFileInfo(padded->fileName()).fileName().startsWith(QStringLiteral("X__")));
-    }
-    EXPECT_FALSE(QFileInfo::exists(first));
-    EXPECT_TRUE(QDir(temp.path()).isEmpty());
-
-    qputenv("TMPDIR", QFile::encodeName(temp.filePath(QStringLiteral("gone"))));
-    EXPECT_EQ(ts::GetTempFile(QStringLiteral("ID3")), nullptr);
-    qputenv("TMPDIR", previous);
 }

@@ -1,8 +1,12 @@
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "platform/files/uniquefd.h"
 #include "tests/tunewright/tags/tagfiletest.h"
 #include "tunewright/tags/clsid3mp3.h"
 
@@ -24,20 +28,25 @@ QByteArray apic(const QByteArray& description, const QByteArray& png) {
 
 }  // namespace
 
-// Picture files pass through a temporary folder of the test's own, which must end up empty.
+// Pictures pass between the library and the store in memory: the temporary folder, a private
+// one watched for the test's whole run, never sees a file made.
 class PictureTest : public TagFileTest {
 protected:
     PictureTest() : previous_(qgetenv("TMPDIR")) {
         qputenv("TMPDIR", QFile::encodeName(temp_.path()));
+        inotify_add_watch(watch_.get(), QFile::encodeName(temp_.path()).constData(),
+                          IN_CREATE | IN_MOVED_TO);
     }
     ~PictureTest() override {
-        EXPECT_TRUE(QDir(temp_.path()).isEmpty());
+        char event[4096];
+        EXPECT_LT(read(watch_.get(), event, sizeof event), 0);
         qputenv("TMPDIR", previous_);
     }
 
     const QByteArray red_ = encoded(Qt::red, "PNG");
     QTemporaryDir temp_;
     QByteArray previous_;
+    platform::UniqueFd watch_{inotify_init1(IN_NONBLOCK | IN_CLOEXEC)};
 };
 
 TEST_F(PictureTest, AnUnchangedPictureStaysByteForByte) {
@@ -125,14 +134,14 @@ TEST_F(PictureTest, DataThatIsNoPictureReadsAsNone) {
     EXPECT_EQ(onDisk(path).bodies("APIC"), QList<QByteArray>{apic("", "not a picture")});
 }
 
-TEST_F(PictureTest, WithoutATemporaryFolderANewPictureIsNotSaved) {
+TEST_F(PictureTest, WithoutATemporaryFolderANewPictureIsStillSaved) {
     const QString path = write(song());
     clsID3MP3 tag;
     tag.setFilename(path);
     tag.setPicture(platform::Picture::fromData(red_));
-    const QByteArray before = bytes(path);
     qputenv("TMPDIR", QFile::encodeName(temp_.filePath(QStringLiteral("gone"))));
-    EXPECT_FALSE(tag.Update());
-    EXPECT_EQ(bytes(path), before);
+    EXPECT_TRUE(tag.Update());
     qputenv("TMPDIR", QFile::encodeName(temp_.path()));
+    EXPECT_EQ(tag.Picture().encoded(), red_);
+    EXPECT_EQ(onDisk(path).bodies("APIC").size(), 1);
 }

@@ -123,17 +123,26 @@ TEST_F(EditorWindowTest, TheIdThreeVersionOneColumnShowsTrackAndGenreBytes) {
     }
 }
 
-TEST_F(EditorWindowTest, AFileOfOneBlockOrLessHasNoTagsInTheColumns) {
-    QByteArray block = Mp3Builder().id3v1("Title", "", "", "", "", 1, 1).bytes().right(128);
+// A file of one block or less holds no ID3v1 block, but its ID3v2 tag is shown and kept.
+TEST_F(EditorWindowTest, AFileOfOneBlockOrLessShowsOnlyItsIdThreeVersionTwoTag) {
+    const QByteArray block = Mp3Builder().id3v1("Title", "", "", "", "", 1, 1).bytes().right(128);
     machine.writeFile("C:\\Music\\block.mp3", block);
-    block.replace(0, 3, "ID3");
-    machine.writeFile("C:\\Music\\short.mp3", block.left(100));
-    for (const char* name : {"block.mp3", "short.mp3"}) {
-        clickInFolder(name);
-        EXPECT_FALSE(editor().Check4->isChecked()) << name;
-        EXPECT_FALSE(editor().Check5->isChecked()) << name;
-        EXPECT_EQ(editor().Text1.at(Column::V1)->text(), "") << name;
-    }
+    clickInFolder("block.mp3");
+    EXPECT_FALSE(editor().Check4->isChecked());
+    EXPECT_FALSE(editor().Check5->isChecked());
+    EXPECT_EQ(editor().Text1.at(Column::V1)->text(), "");
+
+    const QByteArray tinyTitle = Mp3Builder::textFrameBody("Tiny");
+    const QString path = song("tiny.mp3", Mp3Builder().id3v2Frame("TIT2", tinyTitle));
+    ASSERT_LT(bytes(path).size(), 128);
+    clickInFolder("tiny.mp3");
+    EXPECT_FALSE(editor().Check4->isChecked());
+    EXPECT_TRUE(editor().Check5->isChecked());
+    EXPECT_EQ(editor().Text1.at(Column::V2)->text(), "Tiny");
+    editor().Text2.at(Column::V2)->setText("Artist");
+    run("mnuUpdate");
+    EXPECT_EQ(frameText(path, "TIT2"), "Tiny");
+    EXPECT_EQ(frameText(path, "TPE1"), "Artist");
 }
 
 TEST_F(EditorWindowTest, APlayListClickMakesItsSongCurrentAndFillsTheInformationWindow) {

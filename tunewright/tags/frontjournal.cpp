@@ -1,0 +1,137 @@
+#include "tunewright/tags/frontjournal.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QCryptographicHash>
+#include <QtEndian>
+
+#include "platform/files/filecontent.h"
+
+namespace {
+
+using platform::FileSlot;
+using platform::UniqueFd;
+
+const QByteArray kMagic("TWFRONT1");
+constexpr qsizetype kHeaderSize = 8 + 3 * 8;
+constexpr qsizetype kSumSize = 20;
+
+// Hidden, and named after the song by a hash, which always fits a name.
+QByteArray journalName(const FileSlot& song) {
+    return ".tunewright-" +
+           QCryptographicHash::hash(song.name(), QCryptographicHash::Sha1).toHex().left(20) +
+           ".front";
+}
+
+QByteArray checksum(QByteArrayView bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+}
+
+void appendNumber(QByteArray& bytes, quint64 value) {
+    char number[8];
+    qToBigEndian(value, number);
+    bytes.append(number, 8);
+}
+
+quint64 numberAt(const QByteArray& bytes, qsizetype at) {
+    return qFromBigEndian<quint64>(bytes.constData() + at);
+}
+
+// The journal: which file (device and inode), the front's length, the front, and a checksum
+// that tells a journal written whole from one cut short before the song was touched.
+QByteArray journalBytes(const struct stat& status, const QByteArray& front) {
+    QByteArray bytes = kMagic;
+    appendNumber(bytes, quint64(status.st_dev));
+    appendNumber(bytes, quint64(status.st_ino));
+    appendNumber(bytes, quint64(front.size()));
+    bytes += front;
+    return bytes + checksum(bytes);
+}
+
+// The front the journal holds for this very file; nothing when it was cut short or belongs
+// to a file no longer there.
+std::optional<QByteArray> frontIn(const QByteArray& journal, const struct stat& song) {
+    if (journal.size() < kHeaderSize + kSumSize || !journal.startsWith(kMagic) ||
+        numberAt(journal, 24) != quint64(journal.size() - kHeaderSize - kSumSize) ||
+        checksum(journal.first(journal.size() - kSumSize)) != journal.last(kSumSize) ||
+        numberAt(journal, 8) != quint64(song.st_dev) ||
+        numberAt(journal, 16) != quint64(song.st_ino)) {
+        return std::nullopt;
+    }
+    return journal.sliced(kHeaderSize, journal.size() - kHeaderSize - kSumSize);
+}
+
+QByteArray readAll(int fd) {
+    QByteArray bytes;
+    char buffer[65536];
+    ssize_t got = 0;
+    while ((got = read(fd, buffer, sizeof buffer)) > 0) {
+        bytes.append(buffer, got);
+    }
+    return got == 0 ? bytes : QByteArray();
+}
+
+bool writeFront(int fd, const QByteArray& front) {
+    return lseek(fd, 0, SEEK_SET) == 0 && platform::writeAll(fd, front) && fdatasync(fd) == 0;
+}
+
+}  // namespace
+
+bool FrontJournal::rollBack(const FileSlot& song) {
+    const QByteArray name = journalName(song);
+    const UniqueFd journal(
+        openat(song.folder(), name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!journal.isOpen()) {
+        return errno == ENOENT;
+    }
+    struct stat own {};
+    if (flock(journal.get(), LOCK_EX | LOCK_NB) != 0 || fstat(journal.get(), &own) != 0) {
+        return false;
+    }
+    if (own.st_nlink == 0) {
+        return true;  // rolled back by another load meanwhile
+    }
+    const UniqueFd file(
+        openat(song.folder(), song.name().constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat status {};
+    if (!file.isOpen() || fstat(file.get(), &status) != 0) {
+        return false;
+    }
+    // A journal cut short was written before the song was touched: the song is whole.
+    const std::optional<QByteArray> front = frontIn(readAll(journal.get()), status);
+    if (front && !writeFront(file.get(), *front)) {
+        return false;
+    }
+    return unlinkat(song.folder(), name.constData(), 0) == 0;
+}
+
+std::optional<FrontJournal> FrontJournal::keep(const FileSlot& song, const struct stat& status,
+                                               const QByteArray& front) {
+    const QByteArray name = journalName(song);
+    UniqueFd journal(openat(song.folder(), name.constData(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!journal.isOpen()) {
+        return std::nullopt;
+    }
+    FrontJournal kept(song, std::move(journal));
+    struct stat own {};
+    const bool locked = flock(kept.fd_.get(), LOCK_EX) == 0 && fstat(kept.fd_.get(), &own) == 0;
+    // A load that found the journal before it was locked may have removed it as cut short.
+    if (locked && own.st_nlink == 0) {
+        return std::nullopt;
+    }
+    // The journal, and its name in the folder, are on the disk before the song is touched.
+    if (!locked || !platform::writeAll(kept.fd_.get(), journalBytes(status, front)) ||
+        fsync(kept.fd_.get()) != 0 || fsync(song.folder()) != 0) {
+        kept.remove();
+        return std::nullopt;
+    }
+    return kept;
+}
+
+void FrontJournal::remove() {
+    unlinkat(song_->folder(), journalName(*song_).constData(), 0);
+    fd_ = UniqueFd();
+}

@@ -160,6 +160,20 @@ unsigned attributesOf(const QByteArray& path, const struct stat& status) {
     return result;
 }
 
+unsigned attributes(int fd) {
+    struct stat status {};
+    struct statfs fs {};
+    if (fstat(fd, &status) != 0 || fstatfs(fd, &fs) != 0) {
+        return 0;
+    }
+    unsigned result = fs.f_type == MSDOS_SUPER_MAGIC ? fatAttributes(fd).value_or(0)
+                                                     : storedAttributes(fd);
+    if ((status.st_mode & kWriteBits) == 0) {
+        result |= ReadOnly;
+    }
+    return result;
+}
+
 bool setAttributes(const QString& hostPath, unsigned attributes) {
     // Non-blocking, so a named pipe cannot hold the open up.
     const int fd = open(QFile::encodeName(hostPath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "platform/winattributes.h"
 #include "platform/winfiles.h"
 
 namespace ts {
@@ -44,15 +45,8 @@ std::unique_ptr<QTemporaryFile> GetTempFile(const QString& prefix) {
 }
 
 bool ClearFileAttribute(const QString& path, unsigned attr) {
-    const std::optional<QString> host = platform::files::hostPath(path);
-    if (!host) {
-        return true;
-    }
-    const unsigned attributes = platform::files::attributes(*host);
-    if ((attributes & attr) == 0) {
-        return true;
-    }
-    return platform::files::setAttributes(*host, attributes & ~attr);
+    // On the file the checked walk opens, never on whatever its path names a moment later.
+    return platform::files::setAttributesAt(path, 0, attr);
 }
 
 }  // namespace ts

@@ -21,8 +21,8 @@ QString GetTempDir();
 // released. Nothing when it cannot be made.
 std::unique_ptr<QTemporaryFile> GetTempFile(const QString& prefix);
 
-// Clears the attribute bits of the file at the drive-letter path; false only when the platform
-// refused. A file that is not there changes nothing.
+// Clears the attribute bits of the file at the drive-letter path, opened in the walk that checks
+// the path; false when no file is there or the platform refused.
 bool ClearFileAttribute(const QString& path, unsigned attr);
 
 }  // namespace ts

@@ -207,9 +207,22 @@ bool setAttributes(int fd, unsigned attributes, unsigned mask) {
             mode |= S_IWUSR;
         }
     }
-    const unsigned stored = (storedAttributes(fd) & ~mask) | (attributes & mask);
-    return storeAttributes(fd, stored & ~ReadOnly) &&
-           (mode == st.st_mode || fchmod(fd, mode & 07777) == 0);
+    const unsigned old = storedAttributes(fd);
+    const unsigned stored = ((old & ~mask) | (attributes & mask)) & ~ReadOnly;
+    if (stored != old) {
+        // Only a file its owner may write takes a user's extended attribute (root aside): a
+        // read-only one is opened up while its attributes are stored.
+        const mode_t writable = st.st_mode | S_IWUSR;
+        if (writable != st.st_mode && fchmod(fd, writable & 07777) != 0) {
+            return false;
+        }
+        if (!storeAttributes(fd, stored)) {
+            fchmod(fd, st.st_mode & 07777);
+            return false;
+        }
+        st.st_mode = writable;
+    }
+    return mode == st.st_mode || fchmod(fd, mode & 07777) == 0;
 }
 
 }  // namespace platform::files

@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "platform/machine.h"
 #include "platform/opener.h"
 #include "platform/prompts.h"
 #include "platform/qtopener.h"
@@ -13,6 +14,11 @@ int main(int argc, char** argv) {
     platform::setPrompts(&prompts);
     platform::QtOpener opener;
     platform::setOpener(&opener);
+    if (const QString problem = platform::Machine::current().problem(); !problem.isEmpty()) {
+        prompts.message(problem, QStringLiteral("tunewright"), platform::Prompts::Buttons::Ok,
+                        platform::Prompts::Icon::Critical);
+        return 1;
+    }
     frmMain window;
     window.Form_Load();
     return QApplication::exec();

@@ -2,10 +2,11 @@
 // It reads the whole batch first and runs it only when every line is a listing line; each line
 // appends the full paths of its drive's MP3 files, in UTF-8 with CR LF, to its list file.
 // Exit codes: 0 listed, 1 a line of another form (nothing listed), 2 a root or a list file
-// that could not be read or written, 3 no batch to read.
+// that could not be read or written, 3 no batch to read (or no machine file to read it by).
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include "platform/machine.h"
 #include "platform/programfolder.h"
 #include "platform/winfiles.h"
 #include "platform/winwrite.h"
@@ -42,6 +43,9 @@ int main(int argc, char** argv) {
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 2) {
         return fail(3, QStringLiteral("usage: twcmd <batch file>"));
+    }
+    if (const QString problem = platform::Machine::current().problem(); !problem.isEmpty()) {
+        return fail(3, problem);
     }
     const std::unique_ptr<QFile> batch = platform::files::openRead(arguments[1]);
     if (!batch) {

@@ -83,7 +83,7 @@ TEST_F(SaveTest, AFolderSwappedForALinkNeverLeadsTheSaveOutTheDrive) {
     {
         const FolderSwap swap(QFileInfo(host(path)).path(), outside.path());
         // As many saves as it takes for the swaps to meet them often.
-        for (int i = 0; i < 300 || swap.exchanges() < 300; ++i) {
+        for (int i = 0; i < 3000 || swap.exchanges() < 3000; ++i) {
             clsID3MP3 tag;
             tag.setFilename(path);
             tag.setTitle(QString(i % 7 * 500, u'x'));  // in place and into a copy

@@ -3,8 +3,8 @@
 #include <QString>
 #include <optional>
 
-#include "platform/devicetree.h"
-#include "platform/registry.h"
+#include "platform/devices/devicetree.h"
+#include "platform/registry/registry.h"
 
 // The hardware key of a device node, where the adapter's programs keep and read its values:
 // HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Enum\<instance id>\Device Parameters, for a

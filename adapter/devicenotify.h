@@ -4,7 +4,7 @@
 #include <QUuid>
 #include <functional>
 
-#include "platform/devicetree.h"
+#include "platform/devices/devicetree.h"
 
 // A window's procedure as the device notices reach it: (message, wParam, lParam).
 using WindowProcedure = std::function<qintptr(quint32, quintptr, qintptr)>;

@@ -12,7 +12,7 @@
 #include <cstdio>
 
 #include "bench/bestofthree.h"
-#include "platform/shfileoperation.h"
+#include "platform/files/shfileoperation.h"
 #include "tests/support/machinefixture.h"
 #include "tests/support/scriptedprompts.h"
 

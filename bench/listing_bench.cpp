@@ -9,8 +9,8 @@
 #include <cstdio>
 
 #include "bench/medianrun.h"
-#include "platform/hiddenprocess.h"
-#include "platform/winwrite.h"
+#include "platform/files/winwrite.h"
+#include "platform/process/hiddenprocess.h"
 #include "tests/support/machinefixture.h"
 #include "tunewright/device/comparesynclists.h"
 #include "tunewright/device/listingline.h"

@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "bench/bestofthree.h"
-#include "platform/registry.h"
+#include "platform/registry/registry.h"
 #include "tests/support/machinefixture.h"
 
 using platform::Registry;

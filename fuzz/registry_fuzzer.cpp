@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/regtext.h"
+#include "platform/registry/regtext.h"
 
 using platform::RegText;
 using platform::RegTree;

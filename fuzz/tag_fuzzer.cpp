@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "tests/support/scriptedprompts.h"
 #include "tunewright/tags/clsid3mp3.h"
 

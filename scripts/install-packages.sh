@@ -9,6 +9,8 @@ packages=(
   pkg-config
   qt6-base-dev
   qt6-image-formats-plugins
+  # the sanitizer build loads the JPEG reader at start (tests/CMakeLists.txt says why)
+  libjpeg-dev
   libid3-3.8.3-dev
   libmpg123-dev
   libgtest-dev

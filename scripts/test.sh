@@ -4,10 +4,12 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 dir=build
-options=()
+# Whatever an earlier build left in the cache (the start command builds no tests), the whole
+# suite is built.
+options=(-DTUNEWRIGHT_TESTS=ON -DTUNEWRIGHT_BENCH=ON)
 if [ "${1:-}" = "--sanitize" ]; then
   dir=build-asan
-  options=(-DTUNEWRIGHT_SANITIZE=ON -DTUNEWRIGHT_BENCH=OFF)
+  options=(-DTUNEWRIGHT_SANITIZE=ON -DTUNEWRIGHT_TESTS=ON -DTUNEWRIGHT_BENCH=OFF)
 fi
 bash "$here/scripts/install-packages.sh"
 bash "$here/scripts/build.sh" "$dir" "${options[@]}"
@@ -16,4 +18,4 @@ runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$runtime
 export ASAN_OPTIONS=${ASAN_OPTIONS:-new_delete_type_mismatch=0}
-ctest --test-dir "$here/$dir" --output-on-failure --parallel "$(nproc)" --timeout 300
+ctest --test-dir "$here/$dir" --no-tests=error --output-on-failure --parallel "$(nproc)" --timeout 300

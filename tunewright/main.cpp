@@ -1,10 +1,10 @@
 #include <QApplication>
 
-#include "platform/machine.h"
-#include "platform/opener.h"
-#include "platform/prompts.h"
-#include "platform/qtopener.h"
-#include "platform/qtprompts.h"
+#include "platform/machine/machine.h"
+#include "platform/prompts/opener.h"
+#include "platform/prompts/prompts.h"
+#include "platform/ui/qtopener.h"
+#include "platform/ui/qtprompts.h"
 #include "tunewright/mainwindow/frmmain.h"
 
 int main(int argc, char** argv) {

@@ -6,10 +6,10 @@
 #include "adapter/windowmessages.h"
 #include "adapter/zelloader/autostartentry.h"
 #include "adapter/zelloader/cloaderwnd.h"
-#include "platform/machine.h"
-#include "platform/privatemessage.h"
-#include "platform/processstart.h"
-#include "platform/registry.h"
+#include "platform/machine/machine.h"
+#include "platform/process/privatemessage.h"
+#include "platform/process/processstart.h"
+#include "platform/registry/registry.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "adapter/devicekey.h"
 #include "adapter/devicenotify.h"
 #include "adapter/zelloader/startprogram.h"
-#include "platform/ansicodec.h"
-#include "platform/commandline.h"
+#include "platform/machine/ansicodec.h"
+#include "platform/process/commandline.h"
 
 namespace {
 
@@ -41,16 +41,14 @@ CLoaderWnd::CLoaderWnd(platform::DeviceTree& tree) : tree_(tree) {}
 CLoaderWnd::~CLoaderWnd() = default;
 
 bool CLoaderWnd::Create() {
-    // A window that cannot be found by its title still does its work.
+    // A window that cannot be found by its title still does its work. Other programs may only
+    // end it: a device change carries the address of its record, which no other process has.
     messages_.listen(kTitle);
-    connect(&messages_, &platform::PrivateMessageServer::received, this,
-            [this](quint32 message, quint64 wParam, qint64 lParam) {
-                if (message == WM_QUIT) {
-                    QCoreApplication::exit(0);
-                } else {
-                    WindowProc(message, wParam, lParam);
-                }
-            });
+    connect(&messages_, &platform::PrivateMessageServer::received, this, [](quint32 message) {
+        if (message == WM_QUIT) {
+            QCoreApplication::exit(0);
+        }
+    });
     return OnCreate() == 0;
 }
 

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <QUuid>
 
-#include "platform/devicetree.h"
-#include "platform/privatemessage.h"
+#include "platform/devices/devicetree.h"
+#include "platform/process/privatemessage.h"
 
 // The loader's hidden window: it listens under its title for private messages, registers for
 // the adapter's interface notices and starts each device's "AutoLoader" command list once per

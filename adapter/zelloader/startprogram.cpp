@@ -1,7 +1,7 @@
 #include "adapter/zelloader/startprogram.h"
 
-#include "platform/commandline.h"
-#include "platform/processstart.h"
+#include "platform/process/commandline.h"
+#include "platform/process/processstart.h"
 
 void StartProgram(const QString& commandLine) {
     platform::process::startDetached(platform::commandline::split(commandLine));

@@ -4,7 +4,7 @@
 #include <QtGlobal>
 #include <memory>
 
-#include "platform/popupmenu.h"
+#include "platform/prompts/popupmenu.h"
 
 // One item of a tray menu while it is built.
 struct CMenuItemEntry {

@@ -11,10 +11,10 @@
 #include "adapter/zeltray/cmenuitementry.h"
 #include "adapter/zeltray/cptrdlist.h"
 #include "adapter/zeltray/traypicture.h"
-#include "platform/devicetree.h"
-#include "platform/notifyicondata.h"
-#include "platform/popupmenu.h"
-#include "platform/propsheetheader.h"
+#include "platform/devices/devicetree.h"
+#include "platform/prompts/notifyicondata.h"
+#include "platform/prompts/popupmenu.h"
+#include "platform/prompts/propsheetheader.h"
 
 // The tray's icon object. Its device half: the list of the adapter's present devices and what
 // is asked of the device tree about them (numbers, values in their hardware keys, names, drive

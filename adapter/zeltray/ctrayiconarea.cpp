@@ -1,9 +1,9 @@
 #include "adapter/adapterinterfaceguid.h"
 #include "adapter/devicenotify.h"
 #include "adapter/zeltray/ctrayicon.h"
-#include "platform/machine.h"
-#include "platform/notifyicons.h"
-#include "platform/windowmessageevent.h"
+#include "platform/machine/machine.h"
+#include "platform/process/windowmessageevent.h"
+#include "platform/prompts/notifyicons.h"
 
 using platform::NotifyIconData;
 

@@ -1,6 +1,6 @@
 #include "adapter/zeltray/ctrayicon.h"
 
-#include "platform/devicenode.h"
+#include "platform/storage/devicenode.h"
 
 namespace {
 

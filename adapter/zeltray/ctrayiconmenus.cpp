@@ -3,9 +3,9 @@
 #include "adapter/windowmessages.h"
 #include "adapter/zeltray/ctrayicon.h"
 #include "adapter/zeltray/traytexts.h"
-#include "platform/menurunner.h"
-#include "platform/notifyicons.h"
-#include "platform/windowmessageevent.h"
+#include "platform/process/windowmessageevent.h"
+#include "platform/prompts/menurunner.h"
+#include "platform/prompts/notifyicons.h"
 
 using platform::PopupMenu;
 using platform::PopupMenuItem;

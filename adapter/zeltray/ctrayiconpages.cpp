@@ -3,8 +3,8 @@
 
 #include "adapter/zeltray/ctrayicon.h"
 #include "adapter/zeltray/proppagerequest.h"
-#include "platform/propertysheets.h"
-#include "platform/sharedlibrary.h"
+#include "platform/process/sharedlibrary.h"
+#include "platform/prompts/propertysheets.h"
 
 using platform::PropSheetHeader;
 

@@ -3,8 +3,8 @@
 #include "adapter/zeltray/ctrayicon.h"
 #include "adapter/zeltray/traystrings.h"
 #include "adapter/zeltray/traytexts.h"
-#include "platform/ansicodec.h"
-#include "platform/machine.h"
+#include "platform/machine/ansicodec.h"
+#include "platform/machine/machine.h"
 
 namespace {
 constexpr int kEnglishBase = 256;

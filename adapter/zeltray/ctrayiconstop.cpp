@@ -1,9 +1,14 @@
+#include <QCoreApplication>
+
 #include "adapter/zeltray/ctrayicon.h"
 
 template <typename Action>
 auto CTrayIcon::WithBusyIcon(Action action) {
     const int remembered = picture_->CurrentIconId();
     picture_->SetIconById(kBusyIcon);
+    // The action holds the program's one thread until the storage service is done: the busy
+    // picture is painted before it starts, or it would never be seen.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     const auto result = action();
     picture_->SetIconById(remembered);
     return result;

@@ -1,7 +1,7 @@
 #include "adapter/zeltray/traytexts.h"
 
-#include "platform/ansicodec.h"
-#include "platform/notifyicondata.h"
+#include "platform/machine/ansicodec.h"
+#include "platform/prompts/notifyicondata.h"
 
 QString FormatTrayMessage(const QString& message, const QString& value) {
     const qsizetype at = message.indexOf(u"%s");

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QUuid>
 
-#include "platform/devicetree.h"
+#include "platform/devices/devicetree.h"
 #include "tests/support/qstringprinter.h"
 
 // The devices/ folder of a machine folder, written as a person playing the hardware would.

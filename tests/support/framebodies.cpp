@@ -43,6 +43,18 @@ QByteArray FrameBodies::picture(const QByteArray& mimeType, int type, const QStr
            data;
 }
 
+QByteArray FrameBodies::owned(const QByteArray& owner, const QByteArray& data) {
+    return owner + '\0' + data;
+}
+
+QByteArray FrameBodies::rating(const QByteArray& email, int rating, quint32 count) {
+    QByteArray bytes = email + '\0' + char(rating);
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        bytes += char((count >> shift) & 0xff);
+    }
+    return bytes;
+}
+
 QByteArray FrameBodies::picture22(const QByteArray& format, int type, const QString& description,
                                   const QByteArray& data) {
     return '\0' + format.left(3) + char(type) + string(description, Latin1, true) + data;

@@ -24,6 +24,10 @@ public:
     // description, data.
     static QByteArray picture22(const QByteArray& format, int type, const QString& description,
                                 const QByteArray& data);
+    // PRIV and UFID: the owner, a NUL, the data.
+    static QByteArray owned(const QByteArray& owner, const QByteArray& data);
+    // POPM: the e-mail, a NUL, the rating, the play count in four bytes.
+    static QByteArray rating(const QByteArray& email, int rating, quint32 count);
     // A small picture of one colour in the image format ("PNG", "JPEG", "WEBP").
     static QByteArray image(const char* format, unsigned rgb);
 };

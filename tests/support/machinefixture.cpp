@@ -6,9 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/inifile.h"
-#include "platform/machine.h"
-#include "platform/winfiles.h"
+#include "platform/files/winfiles.h"
+#include "platform/machine/inifile.h"
+#include "platform/machine/machine.h"
 
 namespace {
 const char* const kVariable = "TUNEWRIGHT_MACHINE";

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "platform/host.h"
+#include "platform/machine/host.h"
 
 // A machine of its own for one test: a machine folder in a temporary directory whose
 // machine.ini holds the [System] defaults (NT 5.1, 1033, code page 1252, bias 0) and no drive.

@@ -134,6 +134,16 @@ Mp3Builder& Mp3Builder::id3v2Flags(quint8 flags) {
     return *this;
 }
 
+Mp3Builder& Mp3Builder::id3v2PlainSizes() {
+    id3v2PlainSizes_ = true;
+    return *this;
+}
+
+Mp3Builder& Mp3Builder::id3v2BareFlags(quint8 flags) {
+    id3v2BareFlags_ = flags;
+    return *this;
+}
+
 QByteArray Mp3Builder::unsynchronised(const QByteArray& bytes) {
     QByteArray out;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
@@ -260,7 +270,8 @@ QByteArray Mp3Builder::id3v2FrameBytes(const QByteArray& id, QByteArray body, qu
         }
     }
     const auto size = quint32(body.size());
-    return id + (id3v2Major_ >= 4 ? syncSafe32(size) : bigEndian32(size)) + char(flags >> 8) +
+    const bool syncSafe = id3v2Major_ >= 4 && !id3v2PlainSizes_;
+    return id + (syncSafe ? syncSafe32(size) : bigEndian32(size)) + char(flags >> 8) +
            char(flags & 0xff) + body;
 }
 
@@ -287,7 +298,7 @@ QByteArray Mp3Builder::id3v2Tag() const {
     QByteArray header("ID3", 3);
     header += char(id3v2Major_);
     header += '\0';  // revision
-    header += char(id3v2Flags_);
+    header += char(id3v2Flags_ | id3v2BareFlags_);
     header += syncSafe32(quint32(body.size()));
     const bool footer = id3v2Major_ >= 4 && (id3v2Flags_ & 0x10) != 0;
     return header + body + (footer ? "3DI" + header.sliced(3) : QByteArray());

@@ -44,6 +44,10 @@ public:
     // The header's flags, carried out: 0x80 unsynchronises the whole tag (every frame in
     // ID3v2.4), 0x40 puts an empty extended header first, 0x10 (ID3v2.4) adds the footer.
     Mp3Builder& id3v2Flags(quint8 flags);
+    // As some programs write ID3v2.4: frame sizes as plain numbers instead of synch-safe ones,
+    // and header flags set without what they announce (0x40 with no extended header).
+    Mp3Builder& id3v2PlainSizes();
+    Mp3Builder& id3v2BareFlags(quint8 flags);
     // Encoding byte + Latin-1 text, or encoding byte + BOM + UTF-16LE text.
     static QByteArray textFrameBody(const QString& text, bool utf16 = false);
     // A zero after every 0xFF, and after a last 0xFF.
@@ -85,4 +89,6 @@ private:
     int id3v2Major_ = 3;
     QByteArray id3v2Padding_;
     quint8 id3v2Flags_ = 0;
+    bool id3v2PlainSizes_ = false;
+    quint8 id3v2BareFlags_ = 0;
 };

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "platform/desktopdisks.h"
+#include "platform/machine/desktopdisks.h"
 #include "tests/support/diskimagebuilder.h"
 #include "tests/support/machinefixture.h"
 

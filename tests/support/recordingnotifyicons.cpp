@@ -18,6 +18,9 @@ void RecordingNotifyIcons::apply(const NotifyIconData& data) {
     if (data.uFlags & NotifyIconData::NIF_TIP) {
         tip = data.szTip;
     }
+    if (changed) {
+        changed();
+    }
 }
 
 bool RecordingNotifyIcons::add(const NotifyIconData& data) {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/qtpopupmenu.h"
+#include "platform/ui/qtpopupmenu.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "platform/menurunner.h"
+#include "platform/prompts/menurunner.h"
 
 // Popup menus for tests: each is built as the real Qt menu, its entries recorded as the user
 // sees them ("text [id]", "[id, greyed]" for a greyed one, a submenu's entries indented by two

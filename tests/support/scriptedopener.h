@@ -2,10 +2,10 @@
 
 #include <QStringList>
 
-#include "platform/opener.h"
+#include "platform/prompts/opener.h"
 
-// An opener that starts nothing and records the paths it was asked to open. Installed for its
-// lifetime.
+// An opener that starts nothing and records the paths it was asked to open; while opens is
+// false it finds no program for them. Installed for its lifetime.
 class ScriptedOpener : public platform::Opener {
 public:
     ScriptedOpener();
@@ -13,7 +13,12 @@ public:
 
     const QStringList& opened() const { return opened_; }
 
-    void open(const QString& winPath) override { opened_.append(winPath); }
+    bool open(const QString& winPath) override {
+        opened_.append(winPath);
+        return opens;
+    }
+
+    bool opens = true;
 
 private:
     QStringList opened_;

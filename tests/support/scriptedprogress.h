@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-#include "platform/operationprogress.h"
+#include "platform/prompts/operationprogress.h"
 
 // What the progress windows of a test do: the file at whose first report the user presses
 // Cancel, and what happens in the world at a file's first report (a player pulled out). For a

@@ -1,7 +1,7 @@
 #include "tests/support/scriptedprompts.h"
 
-#include "platform/dialogfolders.h"
-#include "platform/drivechoice.h"
+#include "platform/dialogs/dialogfolders.h"
+#include "platform/paths/drivechoice.h"
 
 ScriptedPrompts::ScriptedPrompts() {
     platform::setPrompts(this);

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <optional>
 
-#include "platform/formatstart.h"
-#include "platform/prompts.h"
+#include "platform/format/formatstart.h"
+#include "platform/prompts/prompts.h"
 #include "tests/support/scriptedprogress.h"
 
 // Prompts answered from a queue; every question asked is recorded. Installed for its lifetime;

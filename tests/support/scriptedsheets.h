@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <functional>
 
-#include "platform/propertysheets.h"
-#include "platform/qtpropertysheet.h"
+#include "platform/prompts/propertysheets.h"
+#include "platform/ui/qtpropertysheet.h"
 
 // Property sheets for tests: each is built as the real sheet and recorded (its title, icon id
 // and tab titles); whileOpen may work its pages before it closes.

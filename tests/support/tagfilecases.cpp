@@ -33,6 +33,17 @@ QList<TagFileCase> TagFileCases(const QString& newTitle) {
     const QString title = shown("TIT2", B::text(newTitle));
     const QString rock = shown("TCON", B::text(QStringLiteral("(17)Rock")));
     const QString unknown = shown("TCON", B::text(QStringLiteral("Unknown")));
+    const QByteArray mediaClassPrimary =
+        B::owned("WM/MediaClassPrimaryID",
+                 QByteArray::fromHex("bc7d60d123e3e24b86a1048a42a0e8ed"));  // a music file
+    const QByteArray mediaClassSecondary =
+        B::owned("WM/MediaClassSecondaryID", QByteArray(16, '\0'));
+    const QByteArray peakValue = B::owned("PeakValue", QByteArray::fromHex("c27f0000"));
+    const QByteArray averageLevel = B::owned("AverageLevel", QByteArray::fromHex("dc150000"));
+    // Long enough for sizes past 127 bytes, which the two readings of a size tell apart.
+    const QString norm = QStringLiteral(
+        " 0000044E 00000000 00001B6F 00000000 00009A17 00000000 00007F9C 00000000 00007FFF "
+        "00000000 000000D2 00000AA1 0001E9E3 00000000");
     return {
         // The library stops at a comment that holds only its encoding and language.
         declined("one frame the library reads part way",
@@ -102,6 +113,46 @@ QList<TagFileCase> TagFileCases(const QString& newTitle) {
              shown("TIME", B::text(QStringLiteral("1230"))),
              shown("COMM", B::described("jpn", {}, QStringLiteral("\u8a00"), B::Utf16)),
              shown("APIC", B::picture("image/jpeg", 3, QStringLiteral("cover"), jpeg)), rock}),
+        written("a media player's rip: private frames and ratings, each by its owner",
+                base()
+                    .id3v2Frame("TIT2", B::text(QStringLiteral("Old")))
+                    .id3v2Frame("PRIV", mediaClassPrimary)
+                    .id3v2Frame("PRIV", mediaClassSecondary)
+                    .id3v2Frame("PRIV", peakValue)
+                    .id3v2Frame("PRIV", averageLevel)
+                    .id3v2Frame("POPM", B::rating("player@example.org", 196, 0))
+                    .id3v2Frame("POPM", B::rating("someone@example.org", 255, 12))
+                    .id3v2Frame("TCON", B::text(QStringLiteral("Rock"))),
+                {title, shown("PRIV", mediaClassPrimary), shown("PRIV", mediaClassSecondary),
+                 shown("PRIV", peakValue), shown("PRIV", averageLevel),
+                 shown("POPM", B::rating("player@example.org", 196, 0)),
+                 shown("POPM", B::rating("someone@example.org", 255, 12)), rock}),
+        written("an older tagger's two artist frames",
+                base()
+                    .id3v2Frame("TIT2", B::text(QStringLiteral("Old")))
+                    .id3v2Frame("TPE1", B::text(QStringLiteral("Ann")))
+                    .id3v2Frame("TPE1", B::text(QStringLiteral("Bo"))),
+                {title, shown("TPE1", B::text(QStringLiteral("Ann"))),
+                 shown("TPE1", B::text(QStringLiteral("Bo"))), unknown}),
+        written("ID3v2.4 with plain frame sizes and an extended-header flag but no such header",
+                base()
+                    .id3v2Version(4)
+                    .id3v2PlainSizes()
+                    .id3v2BareFlags(0x40)
+                    .id3v2Frame("TIT2", B::text(QStringLiteral("Old")))
+                    .id3v2Frame("TPE1", B::text(QStringLiteral("The Artist")))
+                    .id3v2Frame("TALB", B::text(QStringLiteral("Album")))
+                    .id3v2Frame("TRCK", B::text(QStringLiteral("3/12")))
+                    .id3v2Frame("TDRC", B::text(QStringLiteral("2004")))
+                    .id3v2Frame("COMM", B::described("eng", QStringLiteral("norm"), norm))
+                    .id3v2Frame("APIC", B::picture("image/jpeg", 3, {}, jpeg))
+                    .id3v2Frame("TCON", B::text(QStringLiteral("Rock"))),
+                {title, shown("TPE1", B::text(QStringLiteral("The Artist"))),
+                 shown("TALB", B::text(QStringLiteral("Album"))),
+                 shown("TRCK", B::text(QStringLiteral("3/12"))),
+                 shown("TYER", B::text(QStringLiteral("2004"))),
+                 shown("COMM", B::described("eng", QStringLiteral("norm"), norm)),
+                 shown("APIC", B::picture("image/jpeg", 3, {}, jpeg)), rock}),
         declined("ID3v2.4 with a frame ID3v2.3 lacks",
                  base()
                      .id3v2Version(4)

@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QThread>
 
-#include "platform/privatemessage.h"
-#include "platform/runtimefolder.h"
+#include "platform/process/privatemessage.h"
+#include "platform/process/runtimefolder.h"
 
 namespace {
 constexpr quint32 kQuit = 0x0012;

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "platform/udevsnapshot.h"
+#include "platform/machine/udevsnapshot.h"
 
 // A desktop's block devices as "udevadm info --export-db" prints them: a SATA system disk (GPT,
 // ext4), an optical drive and a loop device, plus the USB disks a case plugs in. The device

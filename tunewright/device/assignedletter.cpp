@@ -1,6 +1,6 @@
 #include "tunewright/device/assignedletter.h"
 
-#include "platform/regkey.h"
+#include "platform/registry/regkey.h"
 #include "tunewright/device/drives.h"
 
 void MarkAssignedLetter(const platform::RegKey& instance, qsizetype bufferSize) {

@@ -1,6 +1,6 @@
 #include "tunewright/device/browsefolder.h"
 
-#include "platform/prompts.h"
+#include "platform/prompts/prompts.h"
 
 QString BrowseFolder() {
     const QString folder = platform::prompts().pickFolder(QString()).value_or(QString());

@@ -1,6 +1,6 @@
 #include "tunewright/device/buildcopylist.h"
 
-#include "platform/winfiles.h"
+#include "platform/files/winfiles.h"
 #include "tunewright/device/getfilewritetime.h"
 #include "tunewright/device/rebasepathlist.h"
 #include "tunewright/device/syncoptions.h"

@@ -1,7 +1,7 @@
 #include "tunewright/device/checksubdeive.h"
 
-#include "platform/desktopdisks.h"
-#include "platform/machine.h"
+#include "platform/machine/desktopdisks.h"
+#include "platform/machine/machine.h"
 #include "tunewright/device/ntdisksearch.h"
 #include "tunewright/device/scsisearch.h"
 #include "tunewright/device/subkeynames.h"

@@ -3,11 +3,11 @@
 #include <QHash>
 #include <memory>
 
-#include "platform/winfiles.h"
-#include "platform/winpath.h"
+#include "platform/files/winfiles.h"
+#include "platform/paths/winpath.h"
 #include "tunewright/device/getfilewritetime.h"
-#include "tunewright/device/syncoptions.h"
 #include "tunewright/device/synclistentry.h"
+#include "tunewright/device/syncoptions.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QCoreApplication>
 #include <QTabWidget>
 
-#include "platform/prompts.h"
-#include "platform/shfileopstruct.h"
+#include "platform/files/shfileopstruct.h"
+#include "platform/prompts/prompts.h"
 #include "tunewright/device/devicedrive.h"
 #include "tunewright/device/dlgformatdisk.h"
 #include "tunewright/device/shellcopyfiles.h"

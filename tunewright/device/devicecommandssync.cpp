@@ -1,5 +1,5 @@
-#include "platform/prompts.h"
-#include "platform/winpath.h"
+#include "platform/paths/winpath.h"
+#include "platform/prompts/prompts.h"
 #include "tunewright/device/devicecommands.h"
 #include "tunewright/device/pbarlistingwait.h"
 #include "tunewright/device/syncpcanddisk.h"

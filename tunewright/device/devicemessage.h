@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/prompts.h"
+#include "platform/prompts/prompts.h"
 
 // A message box of the player's commands, without a title of its own (the program's name).
 platform::Prompts::Button DeviceMessage(

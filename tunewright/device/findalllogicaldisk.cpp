@@ -1,6 +1,6 @@
 #include "tunewright/device/findalllogicaldisk.h"
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "tunewright/device/checksubdeive.h"
 #include "tunewright/device/devicedrive.h"
 #include "tunewright/device/drives.h"

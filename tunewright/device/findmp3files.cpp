@@ -2,10 +2,10 @@
 
 #include <QCoreApplication>
 
-#include "platform/programfolder.h"
-#include "platform/winfiles.h"
-#include "platform/winpath.h"
-#include "platform/winwrite.h"
+#include "platform/files/winfiles.h"
+#include "platform/files/winwrite.h"
+#include "platform/machine/programfolder.h"
+#include "platform/paths/winpath.h"
 #include "tunewright/device/devicedrive.h"
 #include "tunewright/device/drives.h"
 #include "tunewright/device/listingbatch.h"

@@ -1,9 +1,9 @@
 #include "tunewright/device/formatprompt.h"
 
-#include "platform/machine.h"
-#include "platform/messagepump.h"
-#include "platform/prompts.h"
-#include "platform/shformatdrive.h"
+#include "platform/format/shformatdrive.h"
+#include "platform/machine/machine.h"
+#include "platform/process/messagepump.h"
+#include "platform/prompts/prompts.h"
 
 void FormatCodes::setByFamily() {
     if (platform::Machine::current().isNT()) {

@@ -5,8 +5,8 @@
 #include <QFile>
 #include <memory>
 
-#include "platform/machine.h"
-#include "platform/winfiles.h"
+#include "platform/files/winfiles.h"
+#include "platform/machine/machine.h"
 
 namespace {
 

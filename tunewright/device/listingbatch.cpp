@@ -1,6 +1,6 @@
 #include "tunewright/device/listingbatch.h"
 
-#include "platform/ansicodec.h"
+#include "platform/machine/ansicodec.h"
 #include "tunewright/device/devicedrive.h"
 #include "tunewright/device/syncworkfiles.h"
 

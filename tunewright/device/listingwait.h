@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/hiddenprocess.h"
+#include "platform/process/hiddenprocess.h"
 
 // Waits for a started listing to end; the window's side keeps the window alive and shows the
 // progress window meanwhile, so the rules need none.

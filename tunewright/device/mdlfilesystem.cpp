@@ -1,6 +1,6 @@
 #include "tunewright/device/mdlfilesystem.h"
 
-#include "platform/shfileoperation.h"
+#include "platform/files/shfileoperation.h"
 
 int ShellFileOperation(platform::SHFILEOPSTRUCT& operation) {
     return platform::SHFileOperation(operation);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/shfileopstruct.h"
+#include "platform/files/shfileopstruct.h"
 
 // Runs the record's copy, move or delete as one shell file operation. Returns 0 when it ran
 // (fAnyOperationsAborted tells whether the user stopped part of it), else the error the user

@@ -1,6 +1,6 @@
 #include "tunewright/device/mdlfindusb.h"
 
-#include "platform/bootsector.h"
+#include "platform/machine/bootsector.h"
 
 using platform::BootSector;
 

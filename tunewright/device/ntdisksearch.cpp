@@ -2,10 +2,10 @@
 
 #include <QCoreApplication>
 
-#include "platform/bootsector.h"
-#include "platform/machine.h"
-#include "platform/prompts.h"
-#include "platform/rawdisk.h"
+#include "platform/machine/bootsector.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/rawdisk.h"
+#include "platform/prompts/prompts.h"
 #include "tunewright/device/drives.h"
 #include "tunewright/device/formatoffer.h"
 #include "tunewright/device/mdlfindusb.h"

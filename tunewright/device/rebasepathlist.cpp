@@ -1,6 +1,6 @@
 #include "tunewright/device/rebasepathlist.h"
 
-#include "platform/winpath.h"
+#include "platform/paths/winpath.h"
 #include "tunewright/device/syncoptions.h"
 
 QString RebasePath(const QString& path, const QString& from, const QString& to) {

@@ -1,6 +1,6 @@
 #include "tunewright/device/scsisearch.h"
 
-#include "platform/registry.h"
+#include "platform/registry/registry.h"
 #include "tunewright/device/assignedletter.h"
 #include "tunewright/device/subkeynames.h"
 

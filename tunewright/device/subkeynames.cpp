@@ -1,6 +1,6 @@
 #include "tunewright/device/subkeynames.h"
 
-#include "platform/registry.h"
+#include "platform/registry/registry.h"
 
 QStringList SubKeyNames(const QString& keyPath) {
     QStringList names;

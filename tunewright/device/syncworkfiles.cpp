@@ -1,6 +1,6 @@
 #include "tunewright/device/syncworkfiles.h"
 
-#include "platform/winpath.h"
+#include "platform/paths/winpath.h"
 
 namespace SyncWorkFiles {
 

@@ -1,11 +1,11 @@
 #include "tunewright/fonts/playerfonts.h"
 
-#include "platform/executablefolder.h"
-#include "platform/programfolder.h"
-#include "platform/readonlyfile.h"
-#include "platform/winattributes.h"
-#include "platform/winfiles.h"
-#include "platform/winwrite.h"
+#include "platform/files/readonlyfile.h"
+#include "platform/files/winattributes.h"
+#include "platform/files/winfiles.h"
+#include "platform/files/winwrite.h"
+#include "platform/machine/programfolder.h"
+#include "platform/process/executablefolder.h"
 
 namespace files = platform::files;
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/regkey.h"
+#include "platform/registry/regkey.h"
 
 // Reads the text value SubKeyRef of the key KeyName below KeyRoot into KeyVal, less its final
 // NUL. False, and KeyVal empty, when the key or the value is missing, the value is not text or

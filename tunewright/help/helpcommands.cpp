@@ -2,8 +2,8 @@
 
 #include <QAction>
 
-#include "platform/executablefolder.h"
-#include "platform/qthelpviewer.h"
+#include "platform/process/executablefolder.h"
+#include "platform/ui/qthelpviewer.h"
 #include "tunewright/help/frmabout.h"
 #include "tunewright/help/mdlhelp.h"
 

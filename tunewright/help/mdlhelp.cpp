@@ -1,6 +1,6 @@
 #include "tunewright/help/mdlhelp.h"
 
-#include "platform/qthelpviewer.h"
+#include "platform/ui/qthelpviewer.h"
 
 namespace mdlHelp {
 

@@ -3,11 +3,11 @@
 #include <QDir>
 #include <optional>
 
-#include "platform/drivemap.h"
-#include "platform/processstart.h"
-#include "platform/prompts.h"
-#include "platform/registry.h"
-#include "platform/winfiles.h"
+#include "platform/files/winfiles.h"
+#include "platform/machine/drivemap.h"
+#include "platform/process/processstart.h"
+#include "platform/prompts/prompts.h"
+#include "platform/registry/registry.h"
 #include "tunewright/help/appinfo.h"
 #include "tunewright/help/getkeyvalue.h"
 

@@ -4,9 +4,9 @@
 
 #include <QFile>
 
-#include "platform/ansicodec.h"
-#include "platform/machine.h"
-#include "platform/readonlyfile.h"
+#include "platform/files/readonlyfile.h"
+#include "platform/machine/ansicodec.h"
+#include "platform/machine/machine.h"
 #include "tunewright/id3v1/id3v1tag.h"
 
 namespace {

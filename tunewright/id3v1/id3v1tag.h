@@ -4,7 +4,7 @@
 #include <QByteArrayView>
 #include <optional>
 
-#include "platform/ansicodec.h"
+#include "platform/machine/ansicodec.h"
 #include "tunewright/id3v1/id3v1fields.h"
 
 // The 128-byte block at the end of an MP3 file: "TAG", title, artist and album of 30 bytes,

@@ -6,10 +6,10 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-#include "platform/machine.h"
-#include "platform/programfolder.h"
-#include "platform/winfiles.h"
-#include "platform/winwrite.h"
+#include "platform/files/winfiles.h"
+#include "platform/files/winwrite.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/programfolder.h"
 #include "tunewright/device/listingbatch.h"
 #include "tunewright/listing/mp3listing.h"
 

@@ -1,7 +1,7 @@
 #include "tunewright/listing/mp3listing.h"
 
-#include "platform/folderwalk.h"
-#include "platform/wildcardmatch.h"
+#include "platform/files/folderwalk.h"
+#include "platform/paths/wildcardmatch.h"
 
 std::optional<QStringList> Mp3Listing::list(const QString& folder) {
     const platform::files::WildcardMatch mp3(QStringLiteral("*.mp3"));

@@ -9,7 +9,7 @@
 #include <QTabBar>
 #include <QToolButton>
 
-#include "platform/dialogfolders.h"
+#include "platform/dialogs/dialogfolders.h"
 #include "tunewright/device/devicecommands.h"
 #include "tunewright/help/helpcommands.h"
 #include "tunewright/library/controls/frmpbar.h"

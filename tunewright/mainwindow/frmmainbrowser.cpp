@@ -1,13 +1,13 @@
 // The PC folder browser of the "ID3 Editor" tab: drives and folders in tvDir, the MP3 files of
 // the folder clicked last in LstV. Drives, folders and files come from the platform's drive map
 // and folder listings; no hidden list boxes stand between.
-#include "platform/opener.h"
 #include "tunewright/device/devicedrive.h"
 #include "tunewright/library/browser/drivelist.h"
 #include "tunewright/library/browser/folderfiles.h"
 #include "tunewright/library/browser/foldernodes.h"
 #include "tunewright/library/browser/subfolder.h"
 #include "tunewright/library/controls/busypointer.h"
+#include "tunewright/library/songs/opensongfile.h"
 #include "tunewright/mainwindow/frmmain.h"
 #include "tunewright/tageditor/tageditorcommands.h"
 
@@ -124,6 +124,6 @@ void frmMain::LstV_DblClick() {
     // The row's click has just made its song the current one, in status panel 1.
     const QString path = StatusBar1->text(1);
     if (!path.isEmpty()) {
-        platform::opener().open(path);
+        OpenSongFile(path);
     }
 }

@@ -1,5 +1,5 @@
-#include "platform/commandfacts.h"
-#include "platform/prompts.h"
+#include "platform/files/commandfacts.h"
+#include "platform/prompts/prompts.h"
 #include "tunewright/library/collection/songcollection.h"
 #include "tunewright/library/songs/songs.h"
 #include "tunewright/library/songs/songsleftout.h"

@@ -1,6 +1,6 @@
 #include <QHBoxLayout>
 
-#include "platform/messagepump.h"
+#include "platform/process/messagepump.h"
 #include "tunewright/device/devicecommands.h"
 #include "tunewright/device/findalllogicaldisk.h"
 #include "tunewright/id3v1/genrelist.h"

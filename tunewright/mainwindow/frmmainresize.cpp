@@ -36,7 +36,10 @@ void frmMain::Form_Resize() {
     FitColumnWidths(*ListView2, places.place(ListView2).width());
     FitColumnWidths(*lvFindFile, places.place(lvFindFile).width());
     SSTab1->show();
-    places.setPlace(StatusBar1, {0, h - StatusBar1->height(), w, StatusBar1->height()});
+    // The bar keeps the height of its place: while the window shrinks its old place may lie
+    // below the new bottom, where the bar is shown cut to nothing for a moment.
+    const int statusHeight = places.place(StatusBar1).height();
+    places.setPlace(StatusBar1, {0, h - statusHeight, w, statusHeight});
     StatusBar1->setPanelWidth(4, StatusBar1->width() / 4);
     for (SongListView* list : {ListView2, lvFindFile, LstV}) {
         list->setColumnWidth(1, places.place(list).width() / 2);

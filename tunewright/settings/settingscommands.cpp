@@ -2,7 +2,7 @@
 
 #include <QAction>
 
-#include "platform/prompts.h"
+#include "platform/prompts/prompts.h"
 #include "tunewright/settings/dlgoption.h"
 #include "tunewright/settings/settingrecord.h"
 #include "tunewright/settings/settingsfile.h"

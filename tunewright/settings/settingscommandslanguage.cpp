@@ -2,8 +2,8 @@
 #include <QToolBar>
 #include <cmath>
 
-#include "platform/machine.h"
-#include "platform/prompts.h"
+#include "platform/machine/machine.h"
+#include "platform/prompts/prompts.h"
 #include "tunewright/library/controls/statuspanels.h"
 #include "tunewright/settings/controlfonts.h"
 #include "tunewright/settings/localefont.h"

@@ -3,11 +3,11 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/programfolder.h"
-#include "platform/readonlyfile.h"
-#include "platform/winattributes.h"
-#include "platform/winfiles.h"
-#include "platform/winwrite.h"
+#include "platform/files/readonlyfile.h"
+#include "platform/files/winattributes.h"
+#include "platform/files/winfiles.h"
+#include "platform/files/winwrite.h"
+#include "platform/machine/programfolder.h"
 #include "tunewright/settings/settingstext.h"
 
 namespace {

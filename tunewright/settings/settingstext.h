@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "platform/ansicodec.h"
+#include "platform/machine/ansicodec.h"
 #include "tunewright/settings/settingrecord.h"
 
 // The settings file's text: 18 lines in the ANSI code page, each a key text ending in "=" and a

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/mpegfacts.h"
+#include "platform/media/mpegfacts.h"
 
 namespace {
 

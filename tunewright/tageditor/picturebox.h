@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "platform/picture.h"
+#include "platform/picture/picture.h"
 
 // An image box: shows its picture scaled into the box and keeps the picture itself, bytes and
 // all, for writing back.

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "platform/prompts.h"
+#include "platform/prompts/prompts.h"
 #include "tunewright/library/controls/statuspanels.h"
 #include "tunewright/library/controls/windowpictures.h"
 #include "tunewright/library/songs/rowkey.h"
@@ -37,12 +37,8 @@ const QList<QPair<const char*, Command>> EditorCommands = {
 
 void onRowClick(SongListView* list, QObject* context, TagEditorCommands* commands,
                 void (TagEditorCommands::*handler)(int)) {
-    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(list->table()),
-                                    static_cast<QAbstractItemView*>(list->icons())}) {
-        QObject::connect(
-            view, &QAbstractItemView::clicked, context,
-            [commands, handler](const QModelIndex& row) { (commands->*handler)(row.row()); });
-    }
+    QObject::connect(list, &SongListView::itemClick, context,
+                     [commands, handler](int row) { (commands->*handler)(row); });
 }
 
 void onTriggered(QAction* entry, QObject* context, TagEditorCommands* commands, Command handler) {

@@ -1,7 +1,7 @@
 // The Edit menu's changes to the editor's boxes: the copies between the columns and the
 // picture. No file changes until "Update".
-#include "platform/prompts.h"
-#include "platform/winfiles.h"
+#include "platform/files/winfiles.h"
+#include "platform/prompts/prompts.h"
 #include "tunewright/library/controls/statuspanels.h"
 #include "tunewright/tageditor/copytags.h"
 #include "tunewright/tageditor/tageditorcolumns.h"

@@ -1,6 +1,6 @@
 // Writing the editor's columns back into the current song, and removing its tags.
-#include "platform/prompts.h"
-#include "platform/winfiles.h"
+#include "platform/files/winfiles.h"
+#include "platform/prompts/prompts.h"
 #include "tunewright/library/controls/statuspanels.h"
 #include "tunewright/tageditor/removetag.h"
 #include "tunewright/tageditor/tageditorcommands.h"

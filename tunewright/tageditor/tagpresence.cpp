@@ -1,6 +1,6 @@
 #include "tunewright/tageditor/tagpresence.h"
 
-#include "platform/winfiles.h"
+#include "platform/files/winfiles.h"
 #include "tunewright/id3v1/id3v1tag.h"
 
 TagPresence DetectTags(const QString& winPath) {

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QVariant>
 
-#include "platform/picture.h"
+#include "platform/picture/picture.h"
 #include "tunewright/tags/clsid3field.h"
 
 class ID3_Frame;
@@ -22,7 +22,10 @@ public:
     bool bNew = false;
     bool bChanged = false;
     QString vLanguage;
-    bool bDupe = false;  // duplicates a later frame of the same key
+    // The owner of a UFID, PRIV, AENC, ENCR or GRID frame, the e-mail of a POPM: with kind,
+    // descriptor and language, what tells apart the frames of a kind that a tag may repeat.
+    QString sOwner;
+    bool bDupe = false;  // the same key and value as a later frame
     QList<clsID3Field> colFields;
 
     void Delete() { bDeleted = true; }

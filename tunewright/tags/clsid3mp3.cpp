@@ -1,9 +1,9 @@
 #include "tunewright/tags/clsid3mp3.h"
 
 #include <algorithm>
-#include <map>
-#include <tuple>
+#include <iterator>
 
+#include "tunewright/tags/libraryframeid.h"
 #include "tunewright/tags/ts.h"
 
 namespace {
@@ -17,9 +17,9 @@ bool hasKey(const clsID3Frame& record, qint32 kind, const QString& descriptor) {
     return record.eType == kind && record.sDescription == descriptor;
 }
 
-bool hasKey(const clsID3Frame& record, qint32 kind, const QString& descriptor,
-            const QString& language) {
-    return hasKey(record, kind, descriptor) && record.vLanguage == language;
+// The fields by which the standard tells repeated frames of a kind apart.
+bool sameKey(const clsID3Frame& a, const clsID3Frame& b) {
+    return hasKey(a, b.eType, b.sDescription) && a.vLanguage == b.vLanguage && a.sOwner == b.sOwner;
 }
 
 }  // namespace
@@ -46,23 +46,32 @@ void clsID3MP3::SetFrameValue(qint32 eFrameID, const QVariant& vValue, const QSt
     setValue(eFrameID, vValue, Descriptor, Revive::Yes);
 }
 
-// Frames of one kind and descriptor in two languages are two records: a value addresses the
-// language of the first.
+// Frames of one kind and descriptor in two languages (or of two owners) are two records: a
+// value addresses the key of the first. Of the frames of that key, the value goes to those that
+// hold the value shown; a copy that holds another is written back as it stood, while an empty
+// value removes them all.
 void clsID3MP3::setValue(qint32 kind, const QVariant& value, const QString& descriptor,
                          Revive revive) {
     const auto first =
         std::find_if(colFrames_.cbegin(), colFrames_.cend(),
                      [&](const clsID3Frame& r) { return hasKey(r, kind, descriptor); });
-    const QString language = first == colFrames_.cend() ? QString() : first->vLanguage;
     const bool empty = isEmptyValue(value);
-    bool found = false;
+    if (first == colFrames_.cend()) {
+        if (!empty) {
+            AddFrameValue(kind, value, descriptor);
+        }
+        return;
+    }
+    const clsID3Frame shown = *first;
     for (clsID3Frame& record : colFrames_) {
-        if (!hasKey(record, kind, descriptor, language)) {
+        if (!sameKey(record, shown)) {
             continue;
         }
-        found = true;
         if (empty) {
             record.Delete();
+            continue;
+        }
+        if (record.vValue != shown.vValue) {
             continue;
         }
         record.bChanged = record.bChanged || record.vValue != value;
@@ -70,9 +79,6 @@ void clsID3MP3::setValue(qint32 kind, const QVariant& value, const QString& desc
         if (revive == Revive::Yes) {
             record.bDeleted = false;
         }
-    }
-    if (!found && !empty) {
-        AddFrameValue(kind, value, descriptor);
     }
 }
 
@@ -96,36 +102,17 @@ bool clsID3MP3::bChanged() const {
                        [](const clsID3Frame& record) { return record.bChanged; });
 }
 
-// Of the records that share a key (kind, descriptor and language), the last keeps the longest
-// value (the earliest of equally long ones) and the others are duplicates the save removes.
-// Frames the library does not know all share kind 0 without being alike, so they stay as they
-// are.
+// A frame the engine edits that stands again later with the same key and value adds nothing:
+// the last copy stays and the earlier ones are duplicates the save removes. Copies that hold
+// other values, and frames the engine does not edit (those the library does not know among
+// them), stay as they stood.
 void clsID3MP3::mergeDuplicates() {
-    std::map<std::tuple<qint32, QString, QString>, QList<qsizetype>> groups;
-    for (qsizetype i = 0; i < colFrames_.size(); ++i) {
-        const clsID3Frame& record = colFrames_.at(i);
-        if (record.eType != FrameKind::None) {
-            groups[{record.eType, record.sDescription, record.vLanguage}].append(i);
-        }
-    }
-    for (const auto& [key, group] : groups) {
-        if (group.size() < 2) {
-            continue;
-        }
-        QVariant longest = colFrames_.at(group.first()).vValue;
-        for (qsizetype i : group) {
-            if (colFrames_.at(i).vValue.toString().size() > longest.toString().size()) {
-                longest = colFrames_.at(i).vValue;
-            }
-        }
-        for (qsizetype i : group) {
-            clsID3Frame& record = colFrames_[i];
-            if (i == group.last()) {
-                record.bChanged = record.vValue != longest;
-            } else {
-                record.bDupe = true;
-            }
-            record.vValue = longest;
-        }
+    for (auto record = colFrames_.begin(); record != colFrames_.end(); ++record) {
+        record->bDupe =
+            HoldsValue(record->eType) &&
+            std::any_of(std::next(record), colFrames_.end(), [&](const clsID3Frame& later) {
+                return sameKey(later, *record) && later.vValue == record->vValue &&
+                       later.Picture == record->Picture;
+            });
     }
 }

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/picture.h"
+#include "platform/picture/picture.h"
 #include "tunewright/tags/clsid3frame.h"
 #include "tunewright/tags/id3frameinfo.h"
 

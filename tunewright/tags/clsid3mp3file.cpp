@@ -3,10 +3,10 @@
 
 #include <QByteArray>
 
-#include "platform/ansicodec.h"
-#include "platform/machine.h"
-#include "platform/prompts.h"
-#include "platform/uniquefd.h"
+#include "platform/files/uniquefd.h"
+#include "platform/machine/ansicodec.h"
+#include "platform/machine/machine.h"
+#include "platform/prompts/prompts.h"
 #include "tunewright/tags/clsid3mp3.h"
 #include "tunewright/tags/fieldtext.h"
 #include "tunewright/tags/filefront.h"
@@ -86,6 +86,9 @@ void clsID3MP3::LoadFrames() {
         record.vValue = GetFieldValue(*frame, ValueField(record.eType));
         record.vLanguage = GetFieldValue(*frame, ID3FN_LANGUAGE).toString();
         record.sDescription = GetFieldValue(*frame, ID3FN_DESCRIPTION).toString();
+        record.sOwner =
+            GetFieldValue(*frame, frame->Contains(ID3FN_EMAIL) ? ID3FN_EMAIL : ID3FN_OWNER)
+                .toString();
         if (record.eType == FrameKind::APIC) {
             record.Picture = PictureFromFrame(*frame);
         }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/winfiles.h"
+#include "platform/files/winfiles.h"
 #include "tunewright/tags/clsid3mp3.h"
 #include "tunewright/tags/filefront.h"
 #include "tunewright/tags/libraryframeid.h"

@@ -7,7 +7,7 @@
 #include <QPair>
 #include <vector>
 
-#include "platform/ansicodec.h"
+#include "platform/machine/ansicodec.h"
 
 namespace {
 

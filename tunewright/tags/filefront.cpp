@@ -4,11 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/filecontent.h"
-#include "platform/fileslot.h"
-#include "platform/stagedfile.h"
-#include "platform/uniquefd.h"
-#include "platform/winfiles.h"
+#include "platform/files/filecontent.h"
+#include "platform/files/fileslot.h"
+#include "platform/files/stagedfile.h"
+#include "platform/files/uniquefd.h"
+#include "platform/files/winfiles.h"
 
 namespace {
 

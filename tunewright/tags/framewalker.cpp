@@ -7,11 +7,6 @@
 
 namespace {
 
-bool isIdentifier(QByteArrayView id) {
-    return std::all_of(id.begin(), id.end(),
-                       [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
-}
-
 quint32 bigEndian(QByteArrayView bytes) {
     quint32 value = 0;
     for (char b : bytes) {
@@ -20,22 +15,32 @@ quint32 bigEndian(QByteArrayView bytes) {
     return value;
 }
 
-std::optional<quint32> frameSize(QByteArrayView header, int major) {
+std::optional<quint32> frameSize(QByteArrayView header, int major, bool syncSafeSizes) {
     if (major == 2) {
         return bigEndian(header.sliced(3, 3));
     }
     const QByteArrayView size = header.sliced(4, 4);
-    return major == 4 ? Id3v2Header::syncSafe(size) : std::optional(bigEndian(size));
+    return syncSafeSizes ? Id3v2Header::syncSafe(size) : std::optional(bigEndian(size));
 }
 
 }  // namespace
 
-FrameWalker::FrameWalker(QByteArrayView frames, int major) {
+FrameWalker::FrameWalker(QByteArrayView frames, int major)
+    : FrameWalker(frames, major, major == 4) {
+    if (major == 4 && strayPadding()) {
+        FrameWalker plain(frames, major, false);
+        if (!plain.strayPadding()) {
+            *this = std::move(plain);
+        }
+    }
+}
+
+FrameWalker::FrameWalker(QByteArrayView frames, int major, bool syncSafeSizes) {
     const int headerSize = FrameWalker::headerSize(major);
     qsizetype at = 0;
     while (at + headerSize <= frames.size()) {
         const QByteArrayView header = frames.sliced(at, headerSize);
-        const std::optional<quint32> size = frameSize(header, major);
+        const std::optional<quint32> size = frameSize(header, major, syncSafeSizes);
         if (!isIdentifier(header.first(idSize(major))) || !size ||
             *size > quint64(frames.size() - at - headerSize)) {
             break;
@@ -49,6 +54,11 @@ FrameWalker::FrameWalker(QByteArrayView frames, int major) {
     }
     paddingStart_ = at;
     padding_ = frames.sliced(at).toByteArray();
+}
+
+bool FrameWalker::isIdentifier(QByteArrayView id) {
+    return std::all_of(id.begin(), id.end(),
+                       [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
 }
 
 bool FrameWalker::strayPadding() const {

@@ -6,7 +6,9 @@
 
 // The frames of an ID3v2 tag read from its bytes by their headers alone, without the library:
 // frame after frame while an identifier of capitals and digits stands there whose size fits in
-// the tag. What follows is the padding, which ought to be zeros.
+// the tag. What follows is the padding, which ought to be zeros. Some programs write ID3v2.4
+// frame sizes as plain numbers, as ID3v2.3 does: where the synch-safe sizes do not chain the
+// frames up to zeros and plain ones do, the plain ones are taken, as other readers take them.
 class FrameWalker {
 public:
     struct Frame {
@@ -27,8 +29,12 @@ public:
 
     static int idSize(int major) { return major == 2 ? 3 : 4; }
     static int headerSize(int major) { return major == 2 ? 6 : 10; }
+    // Capitals and digits only.
+    static bool isIdentifier(QByteArrayView id);
 
 private:
+    FrameWalker(QByteArrayView frames, int major, bool syncSafeSizes);
+
     QList<Frame> frames_;
     qsizetype paddingStart_ = 0;
     QByteArray padding_;

@@ -1,8 +1,10 @@
 #include "tunewright/tags/libraryframeid.h"
 
 #include <id3/field.h>
+#include <id3/id3lib_frame.h>
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include "tunewright/tags/id3frameinfo.h"
@@ -12,6 +14,7 @@ namespace {
 struct Translation {
     QHash<int, qint32> kinds;  // by library frame
     QHash<qint32, ID3_FrameID> frames;
+    QSet<qint32> valued;  // kinds whose frames have their value field
 
     Translation() {
         ID3_FrameInfo info;
@@ -31,6 +34,9 @@ struct Translation {
     void add(ID3_FrameID id, qint32 kind) {
         kinds.insert(id, kind);
         frames.insert(kind, id);
+        if (ID3_Frame(id).Contains(ValueField(kind))) {
+            valued.insert(kind);
+        }
     }
 };
 
@@ -49,6 +55,10 @@ std::optional<ID3_FrameID> LibraryFrameID(qint32 kind) {
     const auto& frames = translation().frames;
     const auto found = frames.constFind(kind);
     return found == frames.constEnd() ? std::nullopt : std::optional(*found);
+}
+
+bool HoldsValue(qint32 kind) {
+    return kind == FrameKind::APIC || translation().valued.contains(kind);
 }
 
 ID3_FieldID ValueField(qint32 kind) {

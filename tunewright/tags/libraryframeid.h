@@ -13,3 +13,5 @@ std::optional<ID3_FrameID> LibraryFrameID(qint32 kind);
 
 // The field that holds the value of a frame of that kind.
 ID3_FieldID ValueField(qint32 kind);
+// Whether the engine edits frames of that kind: they have that field, or are pictures.
+bool HoldsValue(qint32 kind);

@@ -2,7 +2,8 @@
 
 #include <QFile>
 
-#include "platform/winfiles.h"
+#include "platform/files/winfiles.h"
+#include "tunewright/tags/framewalker.h"
 
 namespace {
 
@@ -73,7 +74,10 @@ std::optional<QByteArray> StoredTag::frameArea() const {
     const quint64 size =
         header_.major() == 3 ? quint64(bigEndian(body.first(4))) + 4 : syncSafe.value_or(0);
     if (size < 4 || size > quint64(body.size())) {
-        return std::nullopt;
+        // Some programs set the flag with no extended header behind it: the frames begin at once.
+        return FrameWalker::isIdentifier(body.first(FrameWalker::idSize(header_.major())))
+                   ? std::optional(body)
+                   : std::nullopt;
     }
     return body.sliced(qsizetype(size));
 }

@@ -29,7 +29,8 @@ public:
     // The bytes the tag takes in the file: 0 unless the state is Tag.
     qint64 length() const { return state_ == State::Tag ? header_.tagLength() : 0; }
     // The frames and the padding, the whole tag's unsynchronisation undone and the extended
-    // header passed over; nothing when the extended header does not fit the tag.
+    // header passed over (a flag with frames right behind it stands for none); nothing when the
+    // extended header does not fit the tag.
     std::optional<QByteArray> frameArea() const;
 
 private:

@@ -2,8 +2,8 @@
 
 #include <QDir>
 
-#include "platform/winattributes.h"
-#include "platform/winfiles.h"
+#include "platform/files/winattributes.h"
+#include "platform/files/winfiles.h"
 
 namespace ts {
 

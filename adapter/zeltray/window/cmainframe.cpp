@@ -4,7 +4,7 @@
 
 #include "adapter/devbroadcastdeviceinterface.h"
 #include "adapter/windowmessages.h"
-#include "platform/windowmessageevent.h"
+#include "platform/process/windowmessageevent.h"
 
 namespace {
 constexpr quint32 kSecondTrayMessage = 0x040B;

@@ -3,8 +3,8 @@
 #include <QWidget>
 
 #include "adapter/zeltray/ctrayicon.h"
-#include "platform/devicetree.h"
-#include "platform/privatemessage.h"
+#include "platform/devices/devicetree.h"
+#include "platform/process/privatemessage.h"
 
 // The tray's hidden window "ZEL System Tray", never shown: it takes the device tree's notices,
 // the icon's mouse messages and the messages of other programs, one procedure for all, and

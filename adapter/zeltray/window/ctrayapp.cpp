@@ -5,9 +5,9 @@
 #include "adapter/adapterinterfaceguid.h"
 #include "adapter/windowmessages.h"
 #include "adapter/zeltray/window/cmainframe.h"
-#include "platform/machine.h"
-#include "platform/privatemessage.h"
-#include "platform/terminationsignal.h"
+#include "platform/machine/machine.h"
+#include "platform/process/privatemessage.h"
+#include "platform/process/terminationsignal.h"
 
 namespace {
 const QString kMutex = QStringLiteral("ZEL System Tray_MUTEX");

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/devicetree.h"
-#include "platform/singleinstance.h"
+#include "platform/devices/devicetree.h"
+#include "platform/process/singleinstance.h"
 
 class CMainFrame;
 

@@ -2,11 +2,11 @@
 
 #include "adapter/zeltray/window/ctrayapp.h"
 #include "adapter/zeltray/window/traypictures.h"
-#include "platform/notifyicons.h"
-#include "platform/propertysheets.h"
-#include "platform/qtmenurunner.h"
-#include "platform/qtnotifyicons.h"
-#include "platform/qtpropertysheets.h"
+#include "platform/prompts/notifyicons.h"
+#include "platform/prompts/propertysheets.h"
+#include "platform/ui/qtmenurunner.h"
+#include "platform/ui/qtnotifyicons.h"
+#include "platform/ui/qtpropertysheets.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -6,8 +6,9 @@
 
 #include "adapter/devicekey.h"
 #include "adapter/windowmessages.h"
-#include "platform/privatemessage.h"
-#include "platform/registry.h"
+#include "platform/process/privatemessage.h"
+#include "platform/prompts/propsheetheader.h"
+#include "platform/registry/registry.h"
 
 using platform::RegKey;
 using platform::RegValue;
@@ -34,17 +35,29 @@ DevicePage::DevicePage(const QString& instanceId, const QString& name)
     layout->addRow(tr("Instance id:"), new QLabel(instanceId, this));
     layout->addRow(tr("Number:"), new QLabel(number, this));
     layout->addRow(hideBox_);
-    connect(hideBox_, &QCheckBox::toggled, this, &DevicePage::hideChanged);
 }
 
-void DevicePage::hideChanged(bool hide) {
+bool DevicePage::event(QEvent* e) {
+    if (e->type() == platform::kPageApplyEvent) {
+        writeHidden(hideBox_->isChecked());
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+void DevicePage::writeHidden(bool hide) {
     const std::optional<RegKey> key = platform::Registry::localMachine().create(keyPath_);
     if (!key) {
         return;
     }
     const std::optional<RegValue> old = key->value(kSettings);
     const quint32 settings = old ? old->number().value_or(0) : 0;
-    if (key->setValue(kSettings, RegValue::fromNumber(hide ? settings | 1 : settings & ~1u))) {
+    const quint32 wanted = hide ? settings | 1 : settings & ~1u;
+    // Confirming an unchanged page writes nothing.
+    if (wanted == settings) {
+        return;
+    }
+    if (key->setValue(kSettings, RegValue::fromNumber(wanted))) {
         platform::postPrivateMessage(kTray, WM_TRAY_REFRESH, 0, 0);
     }
 }

@@ -6,14 +6,18 @@
 class QCheckBox;
 
 // The library's one page: the device's name, instance id and number, and a box that hides it
-// from the tray (bit 0 of "ZELSettings" in its hardware key); the tray is told to refresh.
+// from the tray (bit 0 of "ZELSettings" in its hardware key). The box is written when the sheet
+// is confirmed (OK or Apply), and the tray is then told to refresh.
 class DevicePage : public QWidget {
     Q_OBJECT
 public:
     DevicePage(const QString& instanceId, const QString& name);
 
+protected:
+    bool event(QEvent* e) override;
+
 private:
-    void hideChanged(bool hide);
+    void writeHidden(bool hide);
 
     QString keyPath_;
     QCheckBox* hideBox_;

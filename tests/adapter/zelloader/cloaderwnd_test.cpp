@@ -4,7 +4,7 @@
 
 #include "adapter/adapterinterfaceguid.h"
 #include "adapter/devbroadcastdeviceinterface.h"
-#include "platform/filedevicetree.h"
+#include "platform/devices/filedevicetree.h"
 #include "tests/adapter/zelloader/loadermachine.h"
 
 using platform::RegValue;

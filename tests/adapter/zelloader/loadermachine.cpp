@@ -6,7 +6,7 @@
 #include <QFile>
 
 #include "adapter/adapterinterfaceguid.h"
-#include "platform/devicetree.h"
+#include "platform/devices/devicetree.h"
 
 using namespace Qt::StringLiterals;
 

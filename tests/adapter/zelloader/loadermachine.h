@@ -4,7 +4,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "platform/registry.h"
+#include "platform/registry/registry.h"
 #include "tests/support/devicefolder.h"
 #include "tests/support/machinefixture.h"
 #include "tests/support/privateruntime.h"

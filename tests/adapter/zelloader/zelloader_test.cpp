@@ -7,8 +7,8 @@
 #include <QThread>
 
 #include "adapter/zelloader/autostartentry.h"
-#include "platform/privatemessage.h"
-#include "platform/registry.h"
+#include "platform/process/privatemessage.h"
+#include "platform/registry/registry.h"
 #include "tests/adapter/zelloader/loadermachine.h"
 #include "tests/support/titledprograms.h"
 
@@ -85,6 +85,33 @@ TEST_F(ZelloaderTest, ArrivingDevicesStartTheirListOncePerArrivalUntilRemove) {
     EXPECT_EQ(runToEnd({u"-remove"_s}), 0);
     EXPECT_TRUE(loader.waitForFinished(5000));
     EXPECT_EQ(loader.exitCode(), 0);
+}
+
+TEST_F(ZelloaderTest, MessagesOfOtherProgramsNeitherEndNorMisleadTheLoader) {
+    QProcess& loader = start();
+    ASSERT_TRUE(listening());
+    const struct {
+        quint32 message;
+        quint64 wParam;
+        qint64 lParam;
+    } posted[] = {
+        {0x0219, 0x8000, 1},       // an arrival whose record lies at a small address
+        {0x0219, 0x8004, 0x100},   // a removal likewise
+        {0x0219, 0x8000, -1},      // an address no process has
+        {0x0219, 0x0007, 0x1000},  // another event with a record
+        {0x0401, 0, 0},            // a message the loader does not define
+    };
+    for (const auto& p : posted) {
+        EXPECT_TRUE(platform::postPrivateMessage(kTitle, p.message, p.wParam, p.lParam));
+    }
+    pause();
+    ASSERT_EQ(loader.state(), QProcess::Running);
+    // It still starts the list of a device that arrives.
+    m.plug(u"A"_s, uR"(C:\tools\rec after)"_s);
+    EXPECT_EQ(m.recorder.waitFor(1).size(), 1);
+    EXPECT_EQ(runToEnd({u"-remove"_s}), 0);
+    EXPECT_TRUE(loader.waitForFinished(5000));
+    EXPECT_EQ(loader.exitStatus(), QProcess::NormalExit);
 }
 
 TEST_F(ZelloaderTest, OneLoaderAtATime) {

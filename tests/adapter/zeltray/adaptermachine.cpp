@@ -10,7 +10,7 @@
 #include "adapter/adapterinterfaceguid.h"
 #include "adapter/devicekey.h"
 #include "adapter/devicenotify.h"
-#include "platform/registry.h"
+#include "platform/registry/registry.h"
 
 using namespace Qt::StringLiterals;
 

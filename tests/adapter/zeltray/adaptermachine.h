@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "adapter/zeltray/ctrayicon.h"
-#include "platform/filedevicetree.h"
+#include "platform/devices/filedevicetree.h"
 #include "tests/support/devicefolder.h"
 #include "tests/support/machinefixture.h"
 

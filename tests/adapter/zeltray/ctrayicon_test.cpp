@@ -4,7 +4,7 @@
 
 #include "adapter/adapterinterfaceguid.h"
 #include "adapter/devicekey.h"
-#include "platform/registry.h"
+#include "platform/registry/registry.h"
 #include "tests/adapter/zeltray/adaptermachine.h"
 
 using platform::Registry;

@@ -4,8 +4,8 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-#include "platform/executablefolder.h"
-#include "platform/sharedlibrary.h"
+#include "platform/process/executablefolder.h"
+#include "platform/process/sharedlibrary.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

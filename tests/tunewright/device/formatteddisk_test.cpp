@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/diskformat.h"
-#include "platform/machine.h"
+#include "platform/format/diskformat.h"
+#include "platform/machine/machine.h"
 #include "tests/support/playerdisk.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/tunewright/device/searchfixture.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/mounttable.h"
+#include "platform/machine/mounttable.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/udevrecording.h"
 #include "tests/tunewright/device/searchfixture.h"

@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "tunewright/device/devicedrive.h"
 #include "tunewright/device/shellcopyfiles.h"
 #include "tunewright/device/syncoptions.h"

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "platform/executablefolder.h"
+#include "platform/process/executablefolder.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/tunewright/mainwindow/loadedwindowtest.h"
 

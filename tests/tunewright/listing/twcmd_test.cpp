@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "platform/winfiles.h"
+#include "platform/files/winfiles.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/tunewright/listing/twcmdrun.h"
 

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/hiddenprocess.h"
+#include "platform/process/hiddenprocess.h"
 
 TwcmdRun::TwcmdRun() {
     machine.mapDrive(u'C');

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "tests/support/machinefixture.h"
 #include "tests/support/mp3builder.h"
 #include "tests/support/scriptedprompts.h"

@@ -331,4 +331,12 @@ TEST_F(FolderBrowserTest, DoubleClickOpensTheCurrentSongAndNothingBeforeOne) {
     window.StatusBar1->setText(1, window.LstVPath(0));
     emit window.LstV->table()->doubleClicked(first);
     EXPECT_EQ(opener.opened(), QStringList({"c:\\A\\one.mp3"}));
+    EXPECT_TRUE(prompts.asked().isEmpty());
+
+    // With no program for it, the user is told which file did not open.
+    opener.opens = false;
+    emit window.LstV->table()->doubleClicked(first);
+    ASSERT_EQ(prompts.asked().size(), 1);
+    EXPECT_TRUE(prompts.asked()[0].text.contains(u"c:\\A\\one.mp3"))
+        << prompts.asked()[0].text.toStdString();
 }

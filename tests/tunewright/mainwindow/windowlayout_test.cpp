@@ -131,6 +131,22 @@ TEST_F(WindowLayoutTest, EveryControlStaysInsideItsContainerFromTheLaidOutSizeUp
     EXPECT_EQ(window.centralWidget()->size(), laidOut);
 }
 
+TEST_F(WindowLayoutTest, TheStatusBarStaysAtTheBottomAfterMaximiseAndRestore) {
+    const QSize laidOut(Twips(11130), Twips(8310));
+    const int barHeight = window.StatusBar1->height();
+    ASSERT_GT(barHeight, 0);
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        for (const QSize& size : {QSize(1920, 1080), laidOut}) {
+            misplacedAt(size);
+            const QWidget* client = window.centralWidget();
+            EXPECT_TRUE(window.StatusBar1->isVisible());
+            EXPECT_EQ(window.StatusBar1->geometry(),
+                      QRect(0, client->height() - barHeight, client->width(), barHeight));
+        }
+    }
+}
+
 TEST_F(WindowLayoutTest, FindPanelButtonsShowTheirCaptionsInFull) {
     window.SSTab1->setCurrentIndex(frmMain::TabFinder);
     QApplication::processEvents();

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <functional>
 
-#include "platform/winattributes.h"
-#include "platform/winfiles.h"
+#include "platform/files/winattributes.h"
+#include "platform/files/winfiles.h"
 #include "tests/support/machinefixture.h"
 #include "tests/support/qstringprinter.h"
 #include "tunewright/settings/settingsfile.h"

@@ -36,22 +36,42 @@ TEST_F(ForeignFileTest, EveryFrameStaysOrTheTagIsLeftByteForByte) {
     }
 }
 
+// Some programs write ID3v2.4 frame sizes as plain numbers and set the extended-header flag with
+// no extended header: such a tag reads as other readers read it.
 TEST_F(ForeignFileTest, Version24ReadsAsTheEditorShowsIt) {
-    const QString path = write(
-        song()
-            .id3v2Version(4)
+    const auto build = [](Mp3Builder song) {
+        return song.id3v2Version(4)
+            .id3v2Frame("TIT2", FrameBodies::text(QStringLiteral("Title")))
             .id3v2Frame("TPE1", FrameBodies::text(QStringLiteral("\u30a2"), FrameBodies::Utf8))
+            .id3v2Frame("COMM", FrameBodies::described("eng", {}, QString(200, u'c')))
+            .id3v2Frame("TALB", FrameBodies::text(QStringLiteral("Album")))
             .id3v2Frame("TDRC", FrameBodies::text(QStringLiteral("2004")))
             .id3v2Frame("TRCK", FrameBodies::text(QStringLiteral("2/9")))
-            .id3v2Frame("TCON", FrameBodies::text(QStringLiteral("17"))));
-    clsID3MP3 tag;
-    tag.setFilename(path);
-    EXPECT_EQ(tag.Artist(), QStringLiteral("\u30a2"));
-    EXPECT_EQ(tag.Year(), 2004);
-    EXPECT_EQ(tag.Track(), 2);
-    EXPECT_EQ(tag.TotalTracks(), 9);
-    EXPECT_EQ(tag.Genre(), "Rock");
-    EXPECT_EQ(tag.FramesSize(), onDisk(path).tagSize());
+            .id3v2Frame("TCON", FrameBodies::text(QStringLiteral("17")));
+    };
+    const struct {
+        const char* name;
+        Mp3Builder song;
+    } cases[] = {
+        {"as the format says", build(song())},
+        {"plain sizes, a flag without its header",
+         build(song().id3v2PlainSizes().id3v2BareFlags(0x40))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = write(c.song);
+        clsID3MP3 tag;
+        tag.setFilename(path);
+        EXPECT_EQ(tag.Title(), "Title");
+        EXPECT_EQ(tag.Artist(), QStringLiteral("\u30a2"));
+        EXPECT_EQ(tag.Comments(), QString(200, u'c'));
+        EXPECT_EQ(tag.Album(), "Album");
+        EXPECT_EQ(tag.Year(), 2004);
+        EXPECT_EQ(tag.Track(), 2);
+        EXPECT_EQ(tag.TotalTracks(), 9);
+        EXPECT_EQ(tag.Genre(), "Rock");
+        EXPECT_EQ(tag.FramesSize(), onDisk(path).tagSize());
+    }
 }
 
 // With every frame gone there is no tag to write: the file loses it, which is what was asked.

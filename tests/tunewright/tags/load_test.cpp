@@ -23,26 +23,33 @@ TEST_F(LoadTest, FileWithoutTagGetsOneNewUnknownGenreThatTheSaveWrites) {
     EXPECT_EQ(file.afterTag(), song().bytes());
 }
 
-TEST_F(LoadTest, DuplicateTitlesMergeIntoTheLastWithTheLongestText) {
+// A copy of a frame adds nothing and goes; one that holds another value is the file's own and
+// stays, whatever is set in the editor.
+TEST_F(LoadTest, ACopyOfAFrameGoesAndOneHoldingAnotherValueStays) {
     const QString path = write(song()
                                    .id3v2Frame("TIT2", Mp3Builder::textFrameBody("abc"))
                                    .id3v2Frame("TPE1", Mp3Builder::textFrameBody("Band"))
+                                   .id3v2Frame("TIT2", Mp3Builder::textFrameBody("abc"))
                                    .id3v2Frame("TIT2", Mp3Builder::textFrameBody("x")));
     clsID3MP3 tag;
     tag.setFilename(path);
     const QList<clsID3Frame>& records = tag.colFrames();
-    ASSERT_GE(records.size(), 3);
+    ASSERT_GE(records.size(), 4);
     EXPECT_TRUE(records.at(0).bDupe);
-    EXPECT_FALSE(records.at(2).bDupe);
-    EXPECT_TRUE(records.at(2).bChanged);
-    EXPECT_EQ(records.at(2).vValue.toString(), "abc");
+    EXPECT_FALSE(records.at(2).bDupe || records.at(3).bDupe);
+    EXPECT_FALSE(records.at(2).bChanged || records.at(3).bChanged);
     EXPECT_EQ(tag.Title(), "abc");
 
+    tag.setTitle(QStringLiteral("New"));
     ASSERT_TRUE(tag.Update());
     const Id3v2Reader file = onDisk(path);
-    ASSERT_EQ(file.bodies("TIT2").size(), 1);
-    EXPECT_EQ(Id3v2Reader::text(file.bodies("TIT2").first()), "abc");
-    EXPECT_EQ(file.ids().first(), "TPE1");  // the earlier frame went, the later one stayed
+    EXPECT_EQ(file.ids(), (QList<QByteArray>{"TPE1", "TIT2", "TIT2", "TCON"}));
+    QStringList titles;
+    for (const QByteArray& body : file.bodies("TIT2")) {
+        titles.append(Id3v2Reader::text(body));
+    }
+    EXPECT_EQ(titles, (QStringList{"New", "x"}));
+    EXPECT_EQ(tag.Title(), "New");
 }
 
 // Frames the library does not know are all kind 0 without being alike.

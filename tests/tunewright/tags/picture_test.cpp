@@ -101,16 +101,19 @@ TEST_F(PictureTest, OnlyPicturesWithoutDescriptorAreShownOrChanged) {
     EXPECT_EQ(Id3v2Reader::picture(frames.at(1)).data, red_);
 }
 
-// Of two pictures with one key the save keeps the later, so that is the one shown and changed.
-TEST_F(PictureTest, DuplicatePicturesAreSkipped) {
+// Other programs put several pictures without a description in one tag: the first is shown and
+// changed, the others stay as they stood.
+TEST_F(PictureTest, OfTwoPicturesWithOneKeyTheFirstIsShownAndTheOtherStays) {
     const QByteArray green = encoded(Qt::green, "PNG");
+    const QByteArray blue = encoded(Qt::blue, "PNG");
     const QString path =
         write(song().id3v2Frame("APIC", apic("", green)).id3v2Frame("APIC", apic("", red_)));
     clsID3MP3 tag;
     tag.setFilename(path);
-    EXPECT_EQ(tag.Picture().encoded(), red_);
+    EXPECT_EQ(tag.Picture().encoded(), green);
+    tag.setPicture(platform::Picture::fromData(blue));
     ASSERT_TRUE(tag.Update());
-    EXPECT_EQ(onDisk(path).bodies("APIC"), QList<QByteArray>{apic("", red_)});
+    EXPECT_EQ(onDisk(path).bodies("APIC"), (QList<QByteArray>{apic("", blue), apic("", red_)}));
 }
 
 TEST_F(PictureTest, DataThatIsNoPictureReadsAsNone) {

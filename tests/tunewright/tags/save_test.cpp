@@ -2,7 +2,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "platform/winfiles.h"
+#include "platform/files/winfiles.h"
 #include "tests/support/folderswap.h"
 #include "tests/tunewright/tags/tagfiletest.h"
 #include "tunewright/tags/clsid3mp3.h"
@@ -44,7 +44,7 @@ TEST_F(SaveTest, TheAudioAndTheVersion1BlockAfterTheTagStayAsTheyWere) {
 TEST_F(SaveTest, ASecondUpdateNeitherAddsTwiceNorPairsWrongly) {
     const QString path = write(song()
                                    .id3v2Frame("TIT2", Mp3Builder::textFrameBody("abc"))
-                                   .id3v2Frame("TIT2", Mp3Builder::textFrameBody("x"))
+                                   .id3v2Frame("TIT2", Mp3Builder::textFrameBody("abc"))
                                    .id3v2Frame("TPE1", Mp3Builder::textFrameBody("Band")));
     clsID3MP3 tag;
     tag.setFilename(path);

@@ -17,7 +17,7 @@ struct Marks {
 
 class SetFrameValueTest : public TagFileTest {
 protected:
-    // Two comments with an empty descriptor: after loading, the first duplicates the second.
+    // Two comments with an empty descriptor and language alike, holding other texts.
     void SetUp() override {
         path_ = write(song()
                           .id3v2Frame("COMM", comment("", "first"))
@@ -59,17 +59,30 @@ TEST_F(SetFrameValueTest, EmptyMarksEveryFrameOfTheKeyDeletedAndTheSaveRemovesTh
     EXPECT_EQ(commentsOnDisk(), QStringList{"MusicMatch_Mood=calm"});
 }
 
-// The value the user gave last is written, not removed.
+// The value the user gave last is written, not removed; the other comment was removed with the
+// first.
 TEST_F(SetFrameValueTest, AValueAfterEmptyLiftsTheDeletedMark) {
     tag_.setComments(QString());
     tag_.setComments(QStringLiteral("again"));
     const QList<Marks> marks = comments();
     ASSERT_EQ(marks.size(), 2);
-    EXPECT_FALSE(marks.at(0).deleted || marks.at(1).deleted);
-    EXPECT_TRUE(marks.at(0).dupe);
-    EXPECT_TRUE(marks.at(1).changed);
+    EXPECT_FALSE(marks.at(0).deleted);
+    EXPECT_TRUE(marks.at(0).changed);
+    EXPECT_TRUE(marks.at(1).deleted);
     ASSERT_TRUE(tag_.Update());
     EXPECT_EQ(commentsOnDisk(), (QStringList{"=again", "MusicMatch_Mood=calm"}));
+}
+
+// The editor shows the first comment: a value goes to it, and the other stays as it stood.
+TEST_F(SetFrameValueTest, AValueGoesToTheFrameShownAndItsNeighbourStays) {
+    EXPECT_EQ(tag_.Comments(), "first");
+    tag_.setComments(QStringLiteral("first"));
+    for (const Marks& m : comments()) {
+        EXPECT_FALSE(m.dupe || m.changed || m.deleted);
+    }
+    tag_.setComments(QStringLiteral("changed"));
+    ASSERT_TRUE(tag_.Update());
+    EXPECT_EQ(commentsOnDisk(), (QStringList{"=changed", "=other", "MusicMatch_Mood=calm"}));
 }
 
 TEST_F(SetFrameValueTest, KeysNeedKindAndDescriptorAlike) {
@@ -133,6 +146,26 @@ TEST_F(UniqueKeyTest, DataStoredOtherwiseReadsAsItIsLessTrailingBlanks) {
         tag.setFilename(write(song().id3v2Frame("UFID", c.data)));
         EXPECT_EQ(tag.UniqueKey(), QString::fromLatin1(c.key)) << c.data.constData();
     }
+}
+
+// Identifiers of two owners are two frames, though their data be alike: the key shown is the
+// first owner's, and emptying it leaves the other owner's.
+TEST_F(UniqueKeyTest, EachOwnerKeepsItsOwnIdentifier) {
+    const QString path =
+        write(song()
+                  .id3v2Frame("UFID", QByteArrayLiteral("http://one.example\0id"))
+                  .id3v2Frame("UFID", QByteArrayLiteral("http://two.example\0id")));
+    clsID3MP3 tag;
+    tag.setFilename(path);
+    EXPECT_EQ(tag.UniqueKey(), "id");
+    ASSERT_TRUE(tag.Update());
+    EXPECT_EQ(onDisk(path).bodies("UFID"),
+              (QList<QByteArray>{QByteArrayLiteral("http://one.example\0id"),
+                                 QByteArrayLiteral("http://two.example\0id")}));
+    tag.setUniqueKey({});
+    ASSERT_TRUE(tag.Update());
+    EXPECT_EQ(onDisk(path).bodies("UFID"),
+              QList<QByteArray>{QByteArrayLiteral("http://two.example\0id")});
 }
 
 // Comments in two languages are two records: a value goes to the language of the first.

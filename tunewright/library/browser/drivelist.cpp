@@ -1,6 +1,6 @@
 #include "tunewright/library/browser/drivelist.h"
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 QStringList DriveListEntries() {
     const platform::Machine& machine = platform::Machine::current();

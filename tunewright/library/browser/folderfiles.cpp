@@ -1,9 +1,9 @@
 #include "tunewright/library/browser/folderfiles.h"
 
-#include "platform/messagepump.h"
-#include "platform/userlocale.h"
-#include "platform/winfiles.h"
-#include "platform/winlisting.h"
+#include "platform/files/winfiles.h"
+#include "platform/files/winlisting.h"
+#include "platform/machine/userlocale.h"
+#include "platform/process/messagepump.h"
 #include "tunewright/library/songs/listtexts.h"
 #include "tunewright/library/songs/rownumbers.h"
 

@@ -1,6 +1,6 @@
 #include "tunewright/library/browser/mdlgeticon.h"
 
-#include "platform/shellfileinfo.h"
+#include "platform/files/shellfileinfo.h"
 
 ImageList imgMp3Pic;
 bool IconAdded = false;

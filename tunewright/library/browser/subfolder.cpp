@@ -1,7 +1,7 @@
 #include "tunewright/library/browser/subfolder.h"
 
-#include "platform/winfolders.h"
-#include "platform/winlisting.h"
+#include "platform/files/winfolders.h"
+#include "platform/files/winlisting.h"
 
 std::optional<QList<SubFolder>> ReadSubFolders(const QString& key) {
     if (!platform::files::folderExists(key)) {

@@ -2,10 +2,10 @@
 
 #include <QDir>
 
-#include "platform/drivemap.h"
-#include "platform/folderwalk.h"
-#include "platform/machine.h"
-#include "platform/winlisting.h"
+#include "platform/files/folderwalk.h"
+#include "platform/files/winlisting.h"
+#include "platform/machine/drivemap.h"
+#include "platform/machine/machine.h"
 
 FolderWalker::FolderWalker()
     : start_(platform::Machine::current()

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/commandfacts.h"
-#include "platform/drivemap.h"
-#include "platform/winfiles.h"
+#include "platform/files/commandfacts.h"
+#include "platform/files/winfiles.h"
+#include "platform/machine/drivemap.h"
 #include "tunewright/library/songs/songs.h"
 #include "tunewright/library/songs/songtags.h"
 

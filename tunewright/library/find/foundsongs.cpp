@@ -1,6 +1,6 @@
 #include "tunewright/library/find/foundsongs.h"
 
-#include "platform/drivemap.h"
+#include "platform/machine/drivemap.h"
 #include "tunewright/library/songs/listrows.h"
 #include "tunewright/library/songs/rownumbers.h"
 #include "tunewright/library/songs/songs.h"

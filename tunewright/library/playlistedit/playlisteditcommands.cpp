@@ -4,8 +4,8 @@
 #include <QAction>
 #include <QToolBar>
 
-#include "platform/opener.h"
-#include "platform/winfiles.h"
+#include "platform/files/winfiles.h"
+#include "tunewright/library/songs/opensongfile.h"
 #include "tunewright/library/songs/rowfilepath.h"
 #include "tunewright/library/songs/songlistview.h"
 
@@ -89,7 +89,7 @@ void PlayListEditCommands::Play() {
     }
     const QString path = RowFilePath(rows, *row);
     if (!path.isEmpty() && platform::files::exists(path)) {
-        platform::opener().open(path);
+        OpenSongFile(path);
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include <QSet>
 
-#include "platform/drivemap.h"
-#include "platform/userlocale.h"
-#include "platform/winfiles.h"
+#include "platform/files/winfiles.h"
+#include "platform/machine/drivemap.h"
+#include "platform/machine/userlocale.h"
 #include "tunewright/library/browser/mdlgeticon.h"
 #include "tunewright/library/songs/listtexts.h"
 #include "tunewright/library/songs/rowfilepath.h"

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/ansicodec.h"
+#include "platform/machine/ansicodec.h"
 
 // The player's fixed-width form of a short path: upper case, without drive letter and colon,
 // each component a backslash and its name filled with blanks to 9 bytes; a name with a dot is

@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QStringList>
 
-#include "platform/ansicodec.h"
-#include "platform/shortpaths.h"
+#include "platform/machine/ansicodec.h"
+#include "platform/paths/shortpaths.h"
 
 // The player's list file for the play list's paths, in row order: one 512-byte record per path,
 // then the nine characters "#KORVELIN". A record names its song by the device path of its short

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "platform/ansicodec.h"
+#include "platform/machine/ansicodec.h"
 
 // One 512-byte record of the player's list file: the device path in 254 bytes, then the long
 // file name in 258, each as bytes of the code page filled with zeros, without length or

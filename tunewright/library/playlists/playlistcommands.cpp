@@ -3,7 +3,7 @@
 
 #include <QAction>
 
-#include "platform/prompts.h"
+#include "platform/prompts/prompts.h"
 #include "tunewright/library/controls/frmpbar.h"
 #include "tunewright/library/playlists/playlistlines.h"
 #include "tunewright/library/playlists/playlistreader.h"

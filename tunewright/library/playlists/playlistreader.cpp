@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/ansicodec.h"
-#include "platform/drivemap.h"
-#include "platform/readonlyfile.h"
+#include "platform/files/readonlyfile.h"
+#include "platform/machine/ansicodec.h"
+#include "platform/machine/drivemap.h"
 #include "tunewright/library/playlists/playlistlines.h"
 #include "tunewright/library/songs/listrows.h"
 #include "tunewright/library/songs/rowkey.h"

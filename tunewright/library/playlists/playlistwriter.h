@@ -4,7 +4,7 @@
 #include <QList>
 #include <QStringList>
 
-#include "platform/ansicodec.h"
+#include "platform/machine/ansicodec.h"
 #include "tunewright/library/songs/listrowmodel.h"
 
 // Saving the play list: the paths its rows stand for and the playlist file's bytes.

@@ -1,7 +1,7 @@
 #include "tunewright/library/songs/listrows.h"
 
-#include "platform/userlocale.h"
-#include "platform/winfiles.h"
+#include "platform/files/winfiles.h"
+#include "platform/machine/userlocale.h"
 #include "tunewright/library/browser/mdlgeticon.h"
 #include "tunewright/library/songs/listtexts.h"
 #include "tunewright/library/songs/rowkey.h"

@@ -2,9 +2,9 @@
 
 #include <QPointer>
 
-#include "platform/drivemap.h"
-#include "platform/messagepump.h"
-#include "platform/mpegfacts.h"
+#include "platform/machine/drivemap.h"
+#include "platform/media/mpegfacts.h"
+#include "platform/process/messagepump.h"
 #include "tunewright/library/songs/listtexts.h"
 #include "tunewright/library/songs/rowkey.h"
 

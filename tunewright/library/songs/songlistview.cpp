@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <algorithm>
 
+#include "tunewright/library/songs/keyboardrowview.h"
 #include "tunewright/library/songs/rowpicturedelegate.h"
 
 namespace {
@@ -17,8 +18,8 @@ constexpr int CellPadding = 6;
 SongListView::SongListView(const QString& name, const QStringList& columnCaptions, QWidget* parent)
     : QStackedWidget(parent),
       rows_(columnCaptions, this),
-      table_(new QTreeView(this)),
-      icons_(new QListView(this)) {
+      table_(new KeyboardRowView<QTreeView>([this](int row) { emit itemClick(row); }, this)),
+      icons_(new KeyboardRowView<QListView>([this](int row) { emit itemClick(row); }, this)) {
     setObjectName(name);
     table_->setObjectName(name + QLatin1String(".table"));
     icons_->setObjectName(name + QLatin1String(".icons"));
@@ -37,6 +38,11 @@ SongListView::SongListView(const QString& name, const QStringList& columnCaption
     icons_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     icons_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     icons_->setResizeMode(QListView::Adjust);
+    for (QAbstractItemView* view :
+         {static_cast<QAbstractItemView*>(table_), static_cast<QAbstractItemView*>(icons_)}) {
+        connect(view, &QAbstractItemView::clicked, this,
+                [this](const QModelIndex& row) { emit itemClick(row.row()); });
+    }
     addWidget(table_);
     addWidget(icons_);
     setMode(Mode::Report);

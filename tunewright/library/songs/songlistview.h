@@ -8,7 +8,8 @@
 #include "tunewright/library/songs/listrowmodel.h"
 
 // A list view over keyed rows, shown as large icons, small icons, a list or a table with a
-// header, like the lists of the main window.
+// header, like the lists of the main window. A row chosen with the keyboard counts as clicked,
+// as in the system's list control.
 class SongListView : public QStackedWidget {
     Q_OBJECT
 public:
@@ -30,6 +31,10 @@ public:
 
     int columnWidth(int column) const { return table_->columnWidth(column); }
     void setColumnWidth(int column, int width) { table_->setColumnWidth(column, width); }
+
+signals:
+    // A row clicked, or chosen with the keyboard.
+    void itemClick(int row);
 
 private:
     // An empty cell lets each name take its own width.

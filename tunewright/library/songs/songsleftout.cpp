@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/prompts.h"
+#include "platform/prompts/prompts.h"
 #include "tunewright/library/songs/songtable.h"
 
 void TellSongsLeftOut(int leftOut) {

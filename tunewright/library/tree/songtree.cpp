@@ -2,8 +2,8 @@
 
 #include <QSet>
 
-#include "platform/commandfacts.h"
-#include "platform/drivemap.h"
+#include "platform/files/commandfacts.h"
+#include "platform/machine/drivemap.h"
 #include "tunewright/library/songs/listrows.h"
 #include "tunewright/library/songs/rowkey.h"
 #include "tunewright/library/songs/rownumbers.h"

@@ -1,6 +1,6 @@
 #include "tunewright/library/tree/songtreenode.h"
 
-#include "platform/winfiles.h"
+#include "platform/files/winfiles.h"
 
 namespace {
 

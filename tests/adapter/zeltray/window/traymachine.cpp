@@ -4,7 +4,7 @@
 
 #include <QDir>
 
-#include "platform/executablefolder.h"
+#include "platform/process/executablefolder.h"
 
 using namespace Qt::StringLiterals;
 

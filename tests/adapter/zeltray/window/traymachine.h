@@ -6,7 +6,7 @@
 
 #include "adapter/windowmessages.h"
 #include "adapter/zeltray/window/cmainframe.h"
-#include "platform/filedevicetree.h"
+#include "platform/devices/filedevicetree.h"
 #include "tests/adapter/zeltray/adaptermachine.h"
 #include "tests/support/privateruntime.h"
 #include "tests/support/recordingnotifyicons.h"

@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 
-#include "platform/sharedlibrary.h"
+#include "platform/process/sharedlibrary.h"
 #include "tests/adapter/zeltray/window/traymachine.h"
 
 using namespace Qt::StringLiterals;
@@ -94,29 +96,61 @@ TEST(TrayPagesTest, TheSheetTakesTheNameAndPictureOfTheMomentOfTheCommand) {
     EXPECT_EQ(m.sheets.shown[0].tabs, QStringList{u"plain 1"_s});
 }
 
-TEST(TrayPagesTest, TheDevicePageHidesTheDeviceFromTheTray) {
+TEST(TrayPagesTest, TheDevicePageHidesTheDeviceFromTheTrayOnceTheSheetIsConfirmed) {
+    // One machine for all: the page library keeps the machine it was first loaded on.
     TrayMachine m;
     m.usePageLibrary(u"zelui32"_s);
     m.addDevice(u"A"_s, "ACME Stick", u"E"_s);
+    m.addDevice(u"B"_s, "Other Stick", u"F"_s);
     m.start();
     ASSERT_TRUE(m.icons.present);
-    QStringList texts;
-    m.sheets.whileOpen = [&texts](platform::QtPropertySheet& sheet) {
-        for (const QLabel* label : sheet.findChildren<QLabel*>()) {
-            texts << label->text();
-        }
-        sheet.findChild<QCheckBox*>()->click();
+    using Button = QDialogButtonBox::StandardButton;
+    const struct {
+        const char* what;
+        QString properties;
+        QList<Button> presses;  // after the box is ticked
+        QString number;
+        qsizetype hiddenDevices;
+    } cases[] = {
+        {"cancelled", u"ACME Stick (E:)/Properties"_s, {Button::Cancel}, u"1"_s, 0},
+        {"OK", u"ACME Stick (E:)/Properties"_s, {Button::Ok}, u"1"_s, 1},
+        {"applied, then cancelled",
+         u"Other Stick (F:)/Properties"_s,
+         {Button::Apply, Button::Cancel},
+         u"2"_s,
+         2},
     };
-    m.menus.choices << u"ACME Stick (E:)/Properties"_s;
-    m.click(WM_RBUTTONUP);
-    ASSERT_EQ(m.sheets.shown.size(), 1);
-    EXPECT_EQ(m.sheets.shown[0].tabs, QStringList{u"Device"_s});
-    EXPECT_TRUE(texts.contains(u"ACME Stick"_s));
-    EXPECT_TRUE(texts.contains(u"USB\\A"_s));
-    EXPECT_TRUE(texts.contains(u"1"_s));
-    EXPECT_TRUE(m.adapter.registryText().contains("\"ZELSettings\"=dword:00000001"));
-    m.settle();
-    EXPECT_FALSE(m.icons.present);
+    const auto hiddenNow = [&m] {
+        return m.adapter.registryText().count("\"ZELSettings\"=dword:00000001");
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList texts;
+        const qsizetype before = hiddenNow();
+        qsizetype whileTicked = -1;
+        m.sheets.whileOpen = [&](platform::QtPropertySheet& sheet) {
+            for (const QLabel* label : sheet.findChildren<QLabel*>()) {
+                texts << label->text();
+            }
+            sheet.findChild<QCheckBox*>()->click();
+            whileTicked = hiddenNow();
+            for (const Button button : c.presses) {
+                sheet.findChild<QDialogButtonBox*>()->button(button)->click();
+            }
+        };
+        const qsizetype sheets = m.sheets.shown.size();
+        m.menus.choices << c.properties;
+        m.click(WM_RBUTTONUP);
+        ASSERT_EQ(m.sheets.shown.size(), sheets + 1);
+        EXPECT_EQ(m.sheets.shown.last().tabs, QStringList{u"Device"_s});
+        EXPECT_TRUE(texts.contains(c.properties.section(u" ("_s, 0, 0)));
+        EXPECT_TRUE(texts.contains(c.number));
+        EXPECT_EQ(whileTicked, before) << "written as the box was ticked";
+        EXPECT_EQ(hiddenNow(), c.hiddenDevices);
+        m.settle();
+        // The icon goes with the last device shown.
+        EXPECT_EQ(m.icons.present, c.hiddenDevices < 2);
+    }
 }
 
 TEST(TrayPagesTest, TheLibraryComesFromTheProgramFolderThenTheSystemSearchNeverTheCurrentFolder) {

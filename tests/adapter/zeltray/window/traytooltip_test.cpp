@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/ansicodec.h"
+#include "platform/machine/ansicodec.h"
 #include "tests/adapter/zeltray/window/traymachine.h"
 
 using namespace Qt::StringLiterals;

@@ -1,11 +1,71 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
 #include "adapter/adapterinterfaceguid.h"
 #include "adapter/devbroadcastdeviceinterface.h"
-#include "platform/privatemessage.h"
+#include "platform/process/privatemessage.h"
 #include "tests/adapter/zeltray/window/traymachine.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The icon as a tray shows it: repainted after each change, when the program gets to paint.
+class PaintedIcon : public QWidget {
+public:
+    explicit PaintedIcon(RecordingNotifyIcons& icons) : icons_(icons) {
+        resize(24, 24);
+        icons_.changed = [this] { update(); };
+    }
+    ~PaintedIcon() override { icons_.changed = {}; }
+
+    QList<int> painted;
+
+protected:
+    void paintEvent(QPaintEvent*) override { painted << icons_.icon; }
+
+private:
+    RecordingNotifyIcons& icons_;
+};
+
+}  // namespace
+
+TEST(TrayWindowTest, TheBusyPictureIsPaintedWhileAStopOrRestartRuns) {
+    const struct {
+        const char* what;
+        QString choice;
+        quint32 message;
+        qintptr lParam;
+    } cases[] = {
+        {"left menu", u"Safely Remove ACME Stick - Drive(E:)"_s, WM_LBUTTONUP, 0},
+        {"right menu", u"ACME Stick (E:)/Safely Remove"_s, WM_RBUTTONUP, 0},
+        {"restart", {}, WM_TRAY_RESTART_INDEX, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TrayMachine m;
+        m.addDevice(u"A"_s, "ACME Stick", u"E"_s);
+        CMainFrame& frame = m.start();
+        PaintedIcon icon(m.icons);
+        icon.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&icon));
+        QApplication::processEvents();
+        icon.painted.clear();
+        if (c.choice.isEmpty()) {
+            frame.WindowProc(c.message, 0, c.lParam);
+        } else {
+            m.menus.choices << c.choice;
+            m.click(c.message);
+        }
+        EXPECT_EQ(icon.painted.value(0), 150);
+        // Then taken back.
+        QApplication::processEvents();
+        EXPECT_NE(icon.painted.last(), 150);
+    }
+}
 
 TEST(TrayWindowTest, ALeftMenuStopShowsTheBusyPictureThenTheDeviceGoes) {
     TrayMachine m;

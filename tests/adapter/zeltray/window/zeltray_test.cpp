@@ -7,7 +7,7 @@
 #include <QThread>
 
 #include "adapter/windowmessages.h"
-#include "platform/privatemessage.h"
+#include "platform/process/privatemessage.h"
 #include "tests/adapter/zeltray/adaptermachine.h"
 #include "tests/support/privateruntime.h"
 #include "tests/support/titledprograms.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ansicodec.h"
+#include "platform/machine/ansicodec.h"
 #include "tests/support/machinefixture.h"
 #include "tests/support/mp3builder.h"
 #include "tunewright/library/playlists/playlistlines.h"

@@ -2,9 +2,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/executablefolder.h"
-#include "platform/winattributes.h"
-#include "platform/winfiles.h"
+#include "platform/files/winattributes.h"
+#include "platform/files/winfiles.h"
+#include "platform/process/executablefolder.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/tunewright/settings/window/optionstest.h"
 

@@ -2,8 +2,8 @@
 #include <QFile>
 #include <functional>
 
-#include "platform/winattributes.h"
-#include "platform/winfiles.h"
+#include "platform/files/winattributes.h"
+#include "platform/files/winfiles.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/tunewright/settings/window/settingswindowtest.h"
 

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QTest>
 
 #include "tests/tunewright/tageditor/window/editorwindowtest.h"
 
@@ -159,6 +160,67 @@ TEST_F(EditorWindowTest, APlayListClickMakesItsSongCurrentAndFillsTheInformation
     run("mnuUpdate");
     EXPECT_EQ(id3v1(second).mid(3, 7), "Changed");
     EXPECT_EQ(frameText(second, "TIT2"), "Tag Two Title");
+}
+
+TEST_F(EditorWindowTest, ARowChosenWithTheKeyboardBecomesTheCurrentSongAsByAClick) {
+    const QByteArrayList titles{"Alpha", "Bravo", "Charlie"};
+    QStringList paths;
+    for (const QByteArray& title : titles) {
+        paths << song(QString::fromLatin1(title + ".mp3"),
+                      Mp3Builder().frames(2).id3v1(title, "", "", "", "", 1, 1));
+    }
+    const struct {
+        const char* what;
+        SongListView* list;
+        int tab;
+        SongListView::Mode mode;
+    } cases[] = {
+        {"folder files", window.LstV, TabEditor, SongListView::Mode::Report},
+        {"play list", window.ListView2, TabPlayList, SongListView::Mode::Report},
+        {"play list as a list", window.ListView2, TabPlayList, SongListView::Mode::List},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        window.SSTab1->setCurrentIndex(c.tab);
+        if (c.list == window.LstV) {
+            listMusicFolder();
+        } else {
+            ListRowModel& rows = c.list->rows();
+            rows.clear();
+            for (const QString& path : paths) {
+                rows.addRow(RowKey(rows.count() + 1, path), QString::number(rows.count() + 1));
+            }
+        }
+        c.list->setMode(c.mode);
+        auto* view = static_cast<QAbstractItemView*>(c.list->currentWidget());
+        const QModelIndex first = c.list->rows().index(0, 1);
+        view->setCurrentIndex(first);
+        emit view->clicked(first);
+        const auto current = [this] { return editor().Text1.at(Column::V1)->text(); };
+        ASSERT_EQ(current(), "Alpha");
+
+        QTest::keyClick(view, Qt::Key_Down);
+        EXPECT_EQ(current(), "Bravo");
+        EXPECT_TRUE(panel(1).endsWith(QStringLiteral("Bravo.mp3"))) << panel(1).toStdString();
+        QTest::keyClick(view, Qt::Key_End);
+        EXPECT_EQ(current(), "Charlie");
+        // Ctrl moves the focus alone: the selected song stays the current one.
+        QTest::keyClick(view, Qt::Key_Up, Qt::ControlModifier);
+        EXPECT_EQ(current(), "Charlie");
+        QTest::keyClick(view, Qt::Key_Up);
+        EXPECT_EQ(current(), "Alpha");
+        QTest::keyClick(view, Qt::Key_Down);
+        EXPECT_EQ(current(), "Bravo");
+
+        // "Update" writes to the song now selected.
+        editor().Text2.at(Column::V1)->setText(QString::fromLatin1(c.what).left(30));
+        run("mnuUpdate");
+        const auto artist = [this](const QString& path) {
+            return id3v1(path).mid(33, 30).replace('\0', ' ').trimmed();
+        };
+        EXPECT_EQ(artist(paths[1]), QByteArray(c.what).left(30));
+        EXPECT_EQ(artist(paths[2]), "");
+    }
 }
 
 TEST_F(EditorWindowTest, OpenMp3FileLoadsTheChosenSongOnTheEditorTab) {

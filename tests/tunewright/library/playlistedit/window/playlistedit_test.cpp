@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <functional>
 
 #include "tests/support/scriptedopener.h"
 #include "tests/tunewright/library/playlistedit/window/playlistwindowtest.h"
@@ -193,6 +194,34 @@ TEST_F(EditTest, PlayAndTheDoubleClickOpenTheCurrentSongIfItIsThere) {
     press("Play");
     doubleClick(1);
     EXPECT_EQ(opener.opened().size(), 2);
+}
+
+TEST_F(EditTest, WithNoProgramForTheSongPlaySaysSoNamingTheFile) {
+    collectSongs(3);
+    makeCurrent(0);
+    opener.opens = false;
+    const struct {
+        const char* what;
+        std::function<void()> open;
+        QString song;
+    } cases[] = {
+        {"Play", [this] { press("Play"); }, music(1)},
+        {"double click", [this] { doubleClick(2); }, music(3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qsizetype before = prompts.asked().size();
+        c.open();
+        ASSERT_EQ(prompts.asked().size(), before + 1);
+        const ScriptedPrompts::Asked& told = prompts.asked().last();
+        EXPECT_TRUE(told.text.contains(c.song)) << told.text.toStdString();
+        EXPECT_EQ(told.icon, platform::Prompts::Icon::Exclamation);
+    }
+    // Nothing is said of a song that opens.
+    opener.opens = true;
+    const qsizetype before = prompts.asked().size();
+    press("Play");
+    EXPECT_EQ(prompts.asked().size(), before);
 }
 
 TEST_F(EditTest, TheToolbarActsOnThePlayListFromAnyTab) {

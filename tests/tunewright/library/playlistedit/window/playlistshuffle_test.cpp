@@ -4,7 +4,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 
-#include "platform/userlocale.h"
+#include "platform/machine/userlocale.h"
 #include "tests/tunewright/library/playlistedit/window/playlistwindowtest.h"
 #include "tunewright/library/playlistedit/shufflegenerator.h"
 #include "tunewright/library/songs/listtexts.h"

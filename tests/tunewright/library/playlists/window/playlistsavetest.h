@@ -2,8 +2,8 @@
 
 #include <QDir>
 
-#include "platform/winattributes.h"
-#include "platform/winfiles.h"
+#include "platform/files/winattributes.h"
+#include "platform/files/winfiles.h"
 #include "tests/tunewright/library/playlists/window/playlistwindowtest.h"
 #include "tunewright/device/devicedrive.h"
 #include "tunewright/library/songs/rowkey.h"

@@ -1,0 +1,84 @@
+#include "platform/files/commandfacts.h"
+
+namespace platform::files {
+
+namespace {
+
+struct Facts {
+    int holds = 0;
+    QHash<QString, FileFacts> files;
+    QHash<QByteArray, std::optional<bool>> markedFolders;
+    QHash<dev_t, std::optional<bool>> fatDevices;
+    QHash<QByteArray, std::optional<FolderEntries>> folders;
+};
+
+Facts& facts() {
+    thread_local Facts held;
+    return held;
+}
+
+// One key for the spellings of a path that name the same file by the same names: "/" as "\",
+// doubled backslashes as one. Other spellings (case, "..") are only looked up again.
+QString keyOf(const QString& winPath) {
+    if (!winPath.contains(u'/') && !winPath.contains(QLatin1String("\\\\"))) {
+        return winPath;
+    }
+    QString key = winPath;
+    key.replace(u'/', u'\\');
+    while (key.contains(QLatin1String("\\\\"))) {
+        key.replace(QLatin1String("\\\\"), QLatin1String("\\"));
+    }
+    return key;
+}
+
+}  // namespace
+
+CommandFacts::CommandFacts() {
+    ++facts().holds;
+}
+
+CommandFacts::~CommandFacts() {
+    if (--facts().holds == 0) {
+        forget();
+    }
+}
+
+bool CommandFacts::held() {
+    return facts().holds > 0;
+}
+
+FileFacts* CommandFacts::file(const QString& winPath) {
+    Facts& held = facts();
+    return held.holds > 0 ? &held.files[keyOf(winPath)] : nullptr;
+}
+
+void CommandFacts::learnSize(const QString& winPath, qint64 size) {
+    if (FileFacts* known = file(winPath)) {
+        known->size = size;
+    }
+}
+
+std::optional<bool>* CommandFacts::markedFolder(const QByteArray& hostFolder) {
+    Facts& held = facts();
+    return held.holds > 0 ? &held.markedFolders[hostFolder] : nullptr;
+}
+
+std::optional<bool>* CommandFacts::fatDevice(dev_t device) {
+    Facts& held = facts();
+    return held.holds > 0 ? &held.fatDevices[device] : nullptr;
+}
+
+std::optional<FolderEntries>* CommandFacts::folder(const QByteArray& hostFolder) {
+    Facts& held = facts();
+    return held.holds > 0 ? &held.folders[hostFolder] : nullptr;
+}
+
+void CommandFacts::forget() {
+    Facts& held = facts();
+    held.folders.clear();
+    held.files.clear();
+    held.markedFolders.clear();
+    held.fatDevices.clear();
+}
+
+}  // namespace platform::files

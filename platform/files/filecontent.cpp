@@ -1,0 +1,69 @@
+#include "platform/files/filecontent.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <cerrno>
+
+namespace platform {
+
+namespace {
+
+// Large enough that a piece costs little next to its bytes, small enough that Cancel answers
+// at once.
+constexpr qsizetype kPiece = 1 << 20;
+
+// The kernel refuses to copy between these files at all (not: it failed part-way).
+bool refusedInKernel(int error) {
+    return error == EXDEV || error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
+}
+
+}  // namespace
+
+bool writeAll(int fd, QByteArrayView bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = write(fd, bytes.data() + done, size_t(bytes.size() - done));
+        if (written < 0 && errno != EINTR) {
+            return false;
+        }
+        done += std::max<ssize_t>(written, 0);
+    }
+    return true;
+}
+
+CopyEnd copyContent(int from, int to, const std::function<bool(qint64)>& carryOn) {
+    posix_fadvise(from, 0, 0, POSIX_FADV_SEQUENTIAL);
+    bool inKernel = true;
+    QByteArray buffer;
+    qint64 done = 0;
+    for (;;) {
+        ssize_t piece = 0;
+        if (inKernel) {
+            piece = copy_file_range(from, nullptr, to, nullptr, size_t(kPiece), 0);
+            if (piece < 0 && done == 0 && refusedInKernel(errno)) {
+                inKernel = false;
+                buffer.resize(kPiece);
+                continue;
+            }
+        } else {
+            piece = read(from, buffer.data(), size_t(buffer.size()));
+            if (piece > 0 && !writeAll(to, QByteArrayView(buffer.constData(), piece))) {
+                return CopyEnd::Failed;
+            }
+        }
+        if (piece < 0 && errno == EINTR) {
+            continue;
+        }
+        if (piece <= 0) {
+            return piece == 0 ? CopyEnd::Done : CopyEnd::Failed;
+        }
+        done += piece;
+        if (!carryOn(done)) {
+            return CopyEnd::Stopped;
+        }
+    }
+}
+
+}  // namespace platform

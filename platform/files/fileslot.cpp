@@ -1,0 +1,49 @@
+#include "platform/files/fileslot.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/machine/machine.h"
+#include "platform/paths/winpath.h"
+
+namespace platform {
+
+std::optional<FileSlot> FileSlot::at(const QString& winPath) {
+    const QString folderPath = winpath::folderPart(winPath);
+    const QString leaf = winpath::namePart(winPath);
+    if (folderPath.isEmpty() || leaf.isEmpty() || leaf == u"." || leaf == u"..") {
+        return std::nullopt;
+    }
+    const DriveMap& drives = Machine::current().drives();
+    const std::optional<QString> host = drives.toHost(winPath);
+    if (!host) {
+        return std::nullopt;
+    }
+    UniqueFd folder(drives.openFolder(folderPath));
+    if (!folder.isOpen()) {
+        return std::nullopt;
+    }
+    return FileSlot(std::move(folder), QFile::encodeName(QFileInfo(*host).fileName()), *host);
+}
+
+std::optional<struct stat> FileSlot::status() const {
+    struct stat status {};
+    if (fstatat(folder(), name_.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        return std::nullopt;
+    }
+    return status;
+}
+
+bool FileSlot::remove() const {
+    return unlinkat(folder(), name_.constData(), 0) == 0;
+}
+
+bool FileSlot::renameTo(const FileSlot& other) const {
+    return renameat(folder(), name_.constData(), other.folder(), other.name_.constData()) == 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <sys/stat.h>
+
+#include <QSet>
+#include <QStringList>
+
+#include "platform/files/fileoperationrun.h"
+
+namespace platform {
+
+class FileSlot;
+class ReadOnlyFile;
+
+// Copies or moves files, each source to the destination of the same position. A copy is
+// written beside its destination under a temporary name and takes the destination's name only
+// once whole, with the source's times and its read-only and hidden attributes. A move within
+// one file system is a rename; across two, the source goes once its copy is on the disk.
+class FileTransfer : public FileOperationRun {
+public:
+    FileTransfer(bool move, quint16 flags);
+    void run(const QStringList& sources, const QStringList& destinations);
+
+private:
+    enum class Go { On, Skip, Stop };
+
+    // false stops the operation.
+    bool transfer(const QString& from, const QString& to);
+    // Whether the file may go to its folder: there, or made with the user's leave.
+    Go folderFor(const QString& to);
+    bool copy(const ReadOnlyFile& source, const struct stat& status, const QString& from,
+              const QString& to, const FileSlot& slot, bool flush);
+    bool keepWriteTime(const struct stat& status, const QString& from, const QString& to,
+                       const FileSlot& slot);
+    QString verb() const;  // "copy" or "move"
+    // "Cannot copy "C:\a.mp3" to "E:\a.mp3": " and the reason.
+    QString cannot(const QString& from, const QString& to, const QString& reason) const;
+
+    bool move_;
+    bool allReplaced_ = false;
+    bool allFoldersMade_ = false;
+    QSet<QString> foldersDeclined_;  // upper case
+};
+
+}  // namespace platform

@@ -1,0 +1,408 @@
+#include "platform/machine/drivemap.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#include <cstdint>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QStringList>
+
+namespace platform {
+
+namespace {
+
+bool isSeparator(QChar c) {
+    return c == u'\\' || c == u'/';
+}
+
+bool isWindowsNameChar(char32_t c) {
+    switch (c) {
+        case U'\\':
+        case U'/':
+        case U':':
+        case U'*':
+        case U'?':
+        case U'"':
+        case U'<':
+        case U'>':
+        case U'|':
+            return false;
+        default:
+            return c >= 0x20;
+    }
+}
+
+bool isWindowsName(const QString& name) {
+    const QList<uint> codes = name.toUcs4();
+    return std::all_of(codes.begin(), codes.end(), [](uint c) { return isWindowsNameChar(c); });
+}
+
+// The length of the UTF-8 sequence at the start of bytes, or 0 when it is not valid UTF-8
+// (truncated, overlong, a surrogate, beyond U+10FFFF).
+int utf8SequenceLength(QByteArrayView bytes) {
+    const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) {
+        return 1;
+    }
+    int length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (bytes.size() < length || byte(1) < low || byte(1) > high) {
+        return 0;
+    }
+    for (int i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xBF) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+// The entries of a host folder as raw names; empty when it cannot be listed.
+QList<QByteArray> hostEntries(const QString& folder) {
+    QList<QByteArray> names;
+    DIR* dir = opendir(QFile::encodeName(folder).constData());
+    if (dir == nullptr) {
+        return names;
+    }
+    while (const dirent* entry = readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..") {
+            names.append(name);
+        }
+    }
+    closedir(dir);
+    return names;
+}
+
+enum class Match { Found, Missing, Ambiguous };
+
+bool isAscii(const QByteArray& bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+}
+
+// Whether a host path names an entry (a dangling symbolic link included).
+bool entryExists(const QString& path) {
+    struct stat status {};
+    return lstat(QFile::encodeName(path).constData(), &status) == 0;
+}
+
+void keepOrClose(int fd, int* opened) {
+    if (opened) {
+        *opened = fd;
+    } else {
+        close(fd);
+    }
+}
+
+bool isInside(const QString& path, const QString& folder) {
+    return path == folder || path.startsWith(folder.endsWith(u'/') ? folder : folder + u'/');
+}
+
+// A drive's folder, held open while one path is resolved below it.
+int openFolder(const QString& root) {
+    return open(QFile::encodeName(root).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+// The drive folders kept open while a KeepDrivesOpen lives, by host folder.
+struct HeldFolders {
+    int holds = 0;
+    QHash<QString, int> fds;
+};
+
+HeldFolders& heldFolders() {
+    thread_local HeldFolders held;
+    return held;
+}
+
+class DriveFolder {
+public:
+    explicit DriveFolder(const QString& root) : root_(root) {
+        HeldFolders& held = heldFolders();
+        if (held.holds == 0) {
+            fd_ = openFolder(root);
+            owned_ = true;
+            return;
+        }
+        const auto found = held.fds.constFind(root);
+        fd_ = found != held.fds.constEnd() ? *found : openFolder(root);
+        if (fd_ >= 0) {
+            held.fds.insert(root, fd_);
+        }
+    }
+    ~DriveFolder() {
+        if (owned_ && fd_ >= 0) {
+            close(fd_);
+        }
+    }
+    DriveFolder(const DriveFolder&) = delete;
+    DriveFolder& operator=(const DriveFolder&) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+
+    enum class Reach { Inside, Missing, Outside };
+    // Follows the relative path with every symbolic link resolved; when it stays inside and
+    // opened is given, the path is opened there with the flags. A dangling link, and any link
+    // the kernel's walk refuses, counts as leading out.
+    Reach reach(const QString& relative, int flags = O_PATH, int* opened = nullptr) const {
+        // The kernel walks the path in one call and refuses to leave the folder; it also
+        // refuses absolute links, even those that point inside.
+        open_how how{};
+        how.flags = std::uint64_t(flags | O_CLOEXEC);
+        how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+        const QByteArray name =
+            QFile::encodeName(relative.isEmpty() ? QStringLiteral(".") : relative);
+        const int fd = int(syscall(SYS_openat2, fd_, name.constData(), &how, sizeof how));
+        if (fd >= 0) {
+            keepOrClose(fd, opened);
+            return Reach::Inside;
+        }
+        // A refusal is final: a second look by path could meet a link swapped in meanwhile.
+        return errno == ENOENT || errno == ENOTDIR ? Reach::Missing : Reach::Outside;
+    }
+
+private:
+    QString root_;
+    int fd_ = -1;
+    bool owned_ = false;
+};
+
+// The host entry of folder that a Windows component names: the exact name first, then the only
+// one that differs in case alone.
+Match matchComponent(const QString& folder, const QString& component, QString& hostName) {
+    if (entryExists(folder + u'/' + component)) {
+        hostName = component;
+        return Match::Found;
+    }
+    // A folder being filled is scanned once for every new name: most names are ASCII, and an
+    // ASCII name can only match another ASCII name of its length, compared as bytes.
+    const QByteArray wanted = component.toUtf8();
+    const bool asciiWanted = isAscii(wanted);
+    int candidates = 0;
+    for (const QByteArray& raw : hostEntries(folder)) {
+        if (asciiWanted && isAscii(raw) &&
+            (raw.size() != wanted.size() || qstricmp(raw.constData(), wanted.constData()) != 0)) {
+            continue;
+        }
+        const QString name = windowsName(raw);
+        if (name.compare(component, Qt::CaseInsensitive) == 0 && isWindowsName(name)) {
+            hostName = name;
+            ++candidates;
+        }
+    }
+    return candidates == 0 ? Match::Missing : (candidates == 1 ? Match::Found : Match::Ambiguous);
+}
+
+// Matches the components one by one below root. Returns the path below root (components that
+// do not exist kept as written) and, in existing, the deepest part of it that exists; nothing
+// when a component is ambiguous.
+std::optional<QStringList> walkComponents(const QString& root, const QStringList& components,
+                                          QStringList& existing) {
+    QStringList names;
+    bool found = true;
+    for (const QString& c : components) {
+        QString hostName = c;
+        if (found) {
+            const Match match = matchComponent(
+                names.isEmpty() ? root : root + u'/' + names.join(u'/'), c, hostName);
+            if (match == Match::Ambiguous) {
+                return std::nullopt;
+            }
+            found = match == Match::Found;
+        }
+        names.append(hostName);
+        if (found) {
+            existing = names;
+        }
+    }
+    return names;
+}
+
+}  // namespace
+
+void DriveMap::map(QChar letter, const QString& hostFolder) {
+    folders_.insert(letter.toUpper(), QDir::cleanPath(hostFolder));
+}
+
+QList<QChar> DriveMap::letters() const {
+    return folders_.keys();
+}
+
+QString DriveMap::hostFolder(QChar letter) const {
+    return folders_.value(letter.toUpper());
+}
+
+KeepDrivesOpen::KeepDrivesOpen() {
+    ++heldFolders().holds;
+}
+
+KeepDrivesOpen::~KeepDrivesOpen() {
+    HeldFolders& held = heldFolders();
+    if (--held.holds == 0) {
+        for (const int fd : std::as_const(held.fds)) {
+            close(fd);
+        }
+        held.fds.clear();
+    }
+}
+
+std::optional<QString> DriveMap::toHost(const QString& winPath) const {
+    return resolve(winPath, O_PATH, nullptr);
+}
+
+int DriveMap::openRead(const QString& winPath, qint64* size) const {
+    return openFile(winPath, O_RDONLY, size);
+}
+
+int DriveMap::openReadWrite(const QString& winPath) const {
+    return openFile(winPath, O_RDWR, nullptr);
+}
+
+int DriveMap::openFile(const QString& winPath, int access, qint64* size) const {
+    int fd = -1;
+    // Non-blocking, so a named pipe cannot hold the open up; it is refused below.
+    resolve(winPath, access | O_NONBLOCK, &fd);
+    struct stat status {};
+    if (fd >= 0 && fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        if (size) {
+            *size = status.st_size;
+        }
+    } else if (fd >= 0) {
+        close(fd);
+        fd = -1;
+    }
+    return fd;
+}
+
+std::optional<QString> DriveMap::resolve(const QString& winPath, int flags, int* opened) const {
+    const std::optional<QStringList> parsed = pathComponents(winPath);
+    if (!parsed) {
+        return std::nullopt;
+    }
+    const QStringList& components = *parsed;
+    const QString root = hostFolder(winPath[0]);
+    const DriveFolder folder(root);
+    if (root.isEmpty() || !folder.isOpen()) {
+        return std::nullopt;
+    }
+
+    // Most paths are written as they stand on the disk: one look-up settles them. Others are
+    // matched component by component, and the part of them that exists must stay inside.
+    const auto hostPath = [&root](const QStringList& names) {
+        return QDir::cleanPath(root + u'/' + names.join(u'/'));
+    };
+    switch (folder.reach(components.join(u'/'), flags, opened)) {
+        case DriveFolder::Reach::Inside:
+            return hostPath(components);
+        case DriveFolder::Reach::Outside:
+            return std::nullopt;
+        case DriveFolder::Reach::Missing:
+            break;
+    }
+    QStringList existing;
+    const std::optional<QStringList> names = walkComponents(root, components, existing);
+    if (!names || folder.reach(existing.join(u'/')) != DriveFolder::Reach::Inside) {
+        return std::nullopt;
+    }
+    if (opened && existing == *names) {
+        folder.reach(names->join(u'/'), flags, opened);
+    }
+    return hostPath(*names);
+}
+
+int DriveMap::openFolder(const QString& winPath) const {
+    int fd = -1;
+    resolve(winPath, O_RDONLY | O_DIRECTORY, &fd);
+    return fd;
+}
+
+std::optional<QStringList> pathComponents(const QString& winPath) {
+    const char16_t letter = winPath.isEmpty() ? 0 : winPath[0].toUpper().unicode();
+    if (winPath.size() < 3 || letter < u'A' || letter > u'Z' || winPath[1] != u':' ||
+        !isSeparator(winPath[2])) {
+        return std::nullopt;
+    }
+    QStringList components;
+    for (const QString& c : QString(winPath.sliced(3)).replace(u'/', u'\\').split(u'\\')) {
+        if (c == u"..") {
+            if (!components.isEmpty()) {
+                components.removeLast();
+            }
+        } else if (!c.isEmpty() && c != u".") {
+            if (!isWindowsName(c)) {
+                return std::nullopt;
+            }
+            components.append(c);
+        }
+    }
+    return components;
+}
+
+std::optional<QString> DriveMap::toWindows(const QString& hostPath) const {
+    const QString path = QDir::cleanPath(QDir::current().absoluteFilePath(hostPath));
+    QChar bestLetter;
+    qsizetype bestLength = -1;
+    QString relative;
+    for (auto it = folders_.cbegin(); it != folders_.cend(); ++it) {
+        for (const QString& folder : {it.value(), QFileInfo(it.value()).canonicalFilePath()}) {
+            if (!folder.isEmpty() && isInside(path, folder) && folder.size() > bestLength) {
+                bestLetter = it.key();
+                bestLength = folder.size();
+                relative = path.sliced(folder.size());
+            }
+        }
+    }
+    if (bestLength < 0) {
+        return std::nullopt;
+    }
+    QStringList names;
+    for (const QString& name : relative.split(u'/', Qt::SkipEmptyParts)) {
+        names.append(windowsName(QFile::encodeName(name)));
+    }
+    return bestLetter + QStringLiteral(":\\") + names.join(u'\\');
+}
+
+QString windowsName(const QByteArray& hostName) {
+    if (isPlainWindowsName(hostName)) {
+        return QString::fromLatin1(hostName);
+    }
+    QString name;
+    qsizetype i = 0;
+    while (i < hostName.size()) {
+        const int length = utf8SequenceLength(QByteArrayView(hostName).sliced(i));
+        const QString character = QString::fromUtf8(hostName.sliced(i, std::max(length, 1)));
+        const bool valid = length > 0 && isWindowsNameChar(character.toUcs4().value(0));
+        name += valid ? character : QStringLiteral("?");
+        i += std::max(length, 1);
+    }
+    return name;
+}
+
+bool isPlainWindowsName(QByteArrayView hostName) {
+    return std::all_of(hostName.begin(), hostName.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80 && isWindowsNameChar(char32_t(c));
+    });
+}
+
+}  // namespace platform

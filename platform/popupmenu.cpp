@@ -1,9 +1,0 @@
-#include "platform/popupmenu.h"
-
-namespace platform {
-
-void PopupMenu::insert(qsizetype position, PopupMenuItem item) {
-    items_.insert(qBound(qsizetype(0), position, items_.size()), std::move(item));
-}
-
-}  // namespace platform

@@ -28,16 +28,19 @@ int main(int argc, char** argv) {
     }
     QByteArray text = machine.registry();
     for (int key = 0; text.size() < size; ++key) {
-        text += "[HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Enum\\USBSTOR\\Disk&Ven_Zel&Prod_" +
-                QByteArray::number(key) + "]\n\"FriendlyName\"=\"Zel Player " +
-                QByteArray::number(key) + "\"\n\"Capabilities\"=dword:00000010\n\"HardwareID\"=hex(7):" +
-                QByteArray("55,53,42,53,54,4f,52,00,").repeated(8) + "00\n\n";
+        text +=
+            "[HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Enum\\USBSTOR\\Disk&Ven_Zel&Prod_" +
+            QByteArray::number(key) + "]\n\"FriendlyName\"=\"Zel Player " +
+            QByteArray::number(key) +
+            "\"\n\"Capabilities\"=dword:00000010\n\"HardwareID\"=hex(7):" +
+            QByteArray("55,53,42,53,54,4f,52,00,").repeated(8) + "00\n\n";
     }
     machine.writeRegistry(text);
     const QString file = Registry::filePath();
 
     int round = 0;
-    const double set = bestOfThree([&] { software->setValue("Round", RegValue::fromNumber(++round)); });
+    const double set =
+        bestOfThree([&] { software->setValue("Round", RegValue::fromNumber(++round)); });
     const double plain = bestOfThree([&] {
         QFile in(file);
         QSaveFile out(file + ".copy");
@@ -46,8 +49,9 @@ int main(int argc, char** argv) {
             out.commit();
         }
     });
-    std::printf("registry.reg of %.1f MB: a value set in %.1f ms, a plain read and write %.1f ms "
-                "(%.1f x)\n",
-                double(QFile(file).size()) / (1024 * 1024), set, plain, set / plain);
+    std::printf(
+        "registry.reg of %.1f MB: a value set in %.1f ms, a plain read and write %.1f ms "
+        "(%.1f x)\n",
+        double(QFile(file).size()) / (1024 * 1024), set, plain, set / plain);
     return 0;
 }

@@ -166,8 +166,8 @@ unsigned attributes(int fd) {
     if (fstat(fd, &status) != 0 || fstatfs(fd, &fs) != 0) {
         return 0;
     }
-    unsigned result = fs.f_type == MSDOS_SUPER_MAGIC ? fatAttributes(fd).value_or(0)
-                                                     : storedAttributes(fd);
+    unsigned result =
+        fs.f_type == MSDOS_SUPER_MAGIC ? fatAttributes(fd).value_or(0) : storedAttributes(fd);
     if ((status.st_mode & kWriteBits) == 0) {
         result |= ReadOnly;
     }

@@ -68,9 +68,9 @@ std::optional<StagedFile> StagedFile::create(const FileSlot& slot) {
     removeLeftovers(slot.folder());
     for (;;) {
         // A dot keeps it out of the host's listings while it is written.
-        const QByteArray temporary = kPrefix.toByteArray() +
-                                     QByteArray::number(QRandomGenerator::global()->generate(), 16) +
-                                     kSuffix.toByteArray();
+        const QByteArray temporary =
+            kPrefix.toByteArray() + QByteArray::number(QRandomGenerator::global()->generate(), 16) +
+            kSuffix.toByteArray();
         UniqueFd fd(openat(slot.folder(), temporary.constData(),
                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         if (!fd.isOpen()) {

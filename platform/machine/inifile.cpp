@@ -47,9 +47,10 @@ IniFile IniFile::parse(QStringView text, QString* problem) {
         const qsizetype equals = line.indexOf(u'=');
         if (current == nullptr || equals <= 0) {
             if (problem) {
-                *problem = QStringLiteral("line %1 is neither a [section] nor key=value in one: \"%2\"")
-                               .arg(number)
-                               .arg(line.left(80));
+                *problem =
+                    QStringLiteral("line %1 is neither a [section] nor key=value in one: \"%2\"")
+                        .arg(number)
+                        .arg(line.left(80));
                 return ini;
             }
             continue;

@@ -75,11 +75,11 @@ TEST_F(WinWriteTest, AWriteRemovesTheStagedFilesThatDeadProcessesLeftInItsFolder
 
     EXPECT_TRUE(files::writeWhole("E:\\Music\\rock.m3u", "a list\r\n"));
     close(liveFd);
-    EXPECT_EQ(entries(player + "/Music"),
-              QStringList({".tunewright-.tmp", ".tunewright-123456789.tmp", ".tunewright-1b.tmp",
-                           ".tunewright-1c.tmp", ".tunewright-2a.tmp.mp3", ".tunewright-feed.tmp",
-                           ".tunewright-notahex.tmp", "rock.m3u", "song.mp3",
-                           "tunewright-1a.tmp"}));
+    EXPECT_EQ(
+        entries(player + "/Music"),
+        QStringList({".tunewright-.tmp", ".tunewright-123456789.tmp", ".tunewright-1b.tmp",
+                     ".tunewright-1c.tmp", ".tunewright-2a.tmp.mp3", ".tunewright-feed.tmp",
+                     ".tunewright-notahex.tmp", "rock.m3u", "song.mp3", "tunewright-1a.tmp"}));
 }
 
 TEST_F(WinWriteTest, AFolderThatIsNotThereIsNotMadeByAWrite) {

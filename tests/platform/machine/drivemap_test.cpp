@@ -104,8 +104,8 @@ TEST_F(DriveMapTest, SymbolicLinksMayNotLeadOutOfTheDrive) {
 
     EXPECT_EQ(map.toHost(u"E:\\inside\\song one.mp3"_s), drive() + u"/Inside/Song One.mp3"_s);
     for (const QString& winPath :
-         {u"E:\\Escape"_s, u"E:\\escape\\secret.txt"_s, u"E:\\Escape\\new.txt"_s,
-          u"E:\\Dangling"_s, u"E:\\Absolute\\Song One.mp3"_s}) {
+         {u"E:\\Escape"_s, u"E:\\escape\\secret.txt"_s, u"E:\\Escape\\new.txt"_s, u"E:\\Dangling"_s,
+          u"E:\\Absolute\\Song One.mp3"_s}) {
         EXPECT_EQ(map.toHost(winPath), std::nullopt) << winPath.toStdString();
     }
 }

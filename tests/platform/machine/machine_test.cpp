@@ -156,7 +156,8 @@ TEST_F(MachineTest, AMachineFileThatCannotBeUsedMapsNoDriveAndSaysWhy) {
              " cannot be used: line 1 is neither a [section] nor key=value in one: "
              "\"C=/srv/music\"."},
         {"a folder", std::nullopt,
-         "The machine file " + ini + " cannot be used: it cannot be read (file to open is a directory)."},
+         "The machine file " + ini +
+             " cannot be used: it cannot be read (file to open is a directory)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -253,11 +253,13 @@ TEST(RegistryTest, KeysAndValuesBeyondTheLimitsAreRefused) {
     EXPECT_FALSE(software->create(QString(256, u'n')));
     EXPECT_FALSE(software->create(deep(511)));
     EXPECT_FALSE(software->setValue(QString(16384, u'v'), RegValue::fromNumber(1)));
-    EXPECT_FALSE(software->setValue(u"big"_s, RegValue::fromBinary(QByteArray((1 << 20) + 1, 'b'))));
+    EXPECT_FALSE(
+        software->setValue(u"big"_s, RegValue::fromBinary(QByteArray((1 << 20) + 1, 'b'))));
     EXPECT_EQ(onDisk(), before);
 
     const QByteArray tooDeep = "[HKEY_LOCAL_MACHINE\\" + deep(512).toUtf8() + "]";
-    const QByteArray tooBig = "\"huge\"=hex:" + QByteArray("00,").repeated((1 << 20) + 1).chopped(1);
+    const QByteArray tooBig =
+        "\"huge\"=hex:" + QByteArray("00,").repeated((1 << 20) + 1).chopped(1);
     machine.writeRegistry("REGEDIT4\n\n" + tooDeep + "\n\n[HKEY_LOCAL_MACHINE\\Software]\n" +
                           tooBig + "\n");
     EXPECT_FALSE(hklm.open(deep(511)));

@@ -95,8 +95,9 @@ TEST_F(SaveTest, AFolderSwappedForALinkNeverLeadsTheSaveOutTheDrive) {
     QFile after(outsideSong);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), outsideBytes);
-    EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{QStringLiteral("song.mp3")});
+    EXPECT_EQ(
+        QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{QStringLiteral("song.mp3")});
 }
 
 TEST_F(SaveTest, AFailedWriteIsAFailure) {

@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "platform/machine/machine.h"
 #include "platform/prompts/opener.h"
 #include "platform/prompts/prompts.h"
 #include "platform/ui/qtopener.h"
@@ -13,6 +14,11 @@ int main(int argc, char** argv) {
     platform::setPrompts(&prompts);
     platform::QtOpener opener;
     platform::setOpener(&opener);
+    if (const QString problem = platform::Machine::current().problem(); !problem.isEmpty()) {
+        prompts.message(problem, QStringLiteral("tunewright"), platform::Prompts::Buttons::Ok,
+                        platform::Prompts::Icon::Critical);
+        return 1;
+    }
     frmMain window;
     window.Form_Load();
     return QApplication::exec();

@@ -160,6 +160,20 @@ unsigned attributesOf(const QByteArray& path, const struct stat& status) {
     return result;
 }
 
+unsigned attributes(int fd) {
+    struct stat status {};
+    struct statfs fs {};
+    if (fstat(fd, &status) != 0 || fstatfs(fd, &fs) != 0) {
+        return 0;
+    }
+    unsigned result =
+        fs.f_type == MSDOS_SUPER_MAGIC ? fatAttributes(fd).value_or(0) : storedAttributes(fd);
+    if ((status.st_mode & kWriteBits) == 0) {
+        result |= ReadOnly;
+    }
+    return result;
+}
+
 bool setAttributes(const QString& hostPath, unsigned attributes) {
     // Non-blocking, so a named pipe cannot hold the open up.
     const int fd = open(QFile::encodeName(hostPath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -193,9 +207,22 @@ bool setAttributes(int fd, unsigned attributes, unsigned mask) {
             mode |= S_IWUSR;
         }
     }
-    const unsigned stored = (storedAttributes(fd) & ~mask) | (attributes & mask);
-    return storeAttributes(fd, stored & ~ReadOnly) &&
-           (mode == st.st_mode || fchmod(fd, mode & 07777) == 0);
+    const unsigned old = storedAttributes(fd);
+    const unsigned stored = ((old & ~mask) | (attributes & mask)) & ~ReadOnly;
+    if (stored != old) {
+        // Only a file its owner may write takes a user's extended attribute (root aside): a
+        // read-only one is opened up while its attributes are stored.
+        const mode_t writable = st.st_mode | S_IWUSR;
+        if (writable != st.st_mode && fchmod(fd, writable & 07777) != 0) {
+            return false;
+        }
+        if (!storeAttributes(fd, stored)) {
+            fchmod(fd, st.st_mode & 07777);
+            return false;
+        }
+        st.st_mode = writable;
+    }
+    return mode == st.st_mode || fchmod(fd, mode & 07777) == 0;
 }
 
 }  // namespace platform::files

@@ -13,7 +13,9 @@ namespace platform {
 // seen half written and a file replaced is replaced whole. The slot must outlive it.
 class StagedFile {
 public:
-    // An empty file beside the slot's entry; nothing (errno set) when none can be made.
+    // An empty file beside the slot's entry, locked while it lives; nothing (errno set) when
+    // none can be made. Staged files that a dead process left in the folder (ours by their
+    // name, and no longer locked) are removed first.
     static std::optional<StagedFile> create(const FileSlot& slot);
 
     StagedFile(StagedFile&& other) noexcept;

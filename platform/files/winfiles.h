@@ -30,6 +30,8 @@ enum Attribute : unsigned { ReadOnly = 0x01, Hidden = 0x02, System = 0x04, Archi
 unsigned attributes(const QString& hostPath);
 // The same for a host path as the file system's bytes, which need not be UTF-8.
 unsigned attributes(const QByteArray& hostPath);
+// The same for an open file, but for hidden by name: a descriptor has no name.
+unsigned attributes(int fd);
 // Read-only goes to the write bits; false when the file system refused.
 bool setAttributes(const QString& hostPath, unsigned attributes);
 // Sets the attributes within mask of an open file (opened for reading or writing) and keeps

@@ -1,9 +1,7 @@
 #include "platform/machine/drivemap.h"
 
 #include <fcntl.h>
-#include <limits.h>
 #include <linux/openat2.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -91,13 +89,6 @@ bool entryExists(const QString& path) {
     return lstat(QFile::encodeName(path).constData(), &status) == 0;
 }
 
-// The host path with every symbolic link resolved; empty when some part is missing.
-QString resolvedPath(const QString& path) {
-    char resolved[PATH_MAX];
-    return realpath(QFile::encodeName(path).constData(), resolved) ? QFile::decodeName(resolved)
-                                                                   : QString();
-}
-
 void keepOrClose(int fd, int* opened) {
     if (opened) {
         *opened = fd;
@@ -157,11 +148,11 @@ public:
 
     enum class Reach { Inside, Missing, Outside };
     // Follows the relative path with every symbolic link resolved; when it stays inside and
-    // opened is given, the path is opened there with the flags. A dangling link counts as
-    // leading out.
+    // opened is given, the path is opened there with the flags. A dangling link, and any link
+    // the kernel's walk refuses, counts as leading out.
     Reach reach(const QString& relative, int flags = O_PATH, int* opened = nullptr) const {
         // The kernel walks the path in one call and refuses to leave the folder; it also
-        // refuses absolute links, which may still point inside and are checked by name.
+        // refuses absolute links, even those that point inside.
         open_how how{};
         how.flags = std::uint64_t(flags | O_CLOEXEC);
         how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
@@ -172,18 +163,8 @@ public:
             keepOrClose(fd, opened);
             return Reach::Inside;
         }
-        if (errno == ENOENT || errno == ENOTDIR) {
-            return Reach::Missing;
-        }
-        const QString path = root_ + u'/' + relative;
-        const QString resolved = resolvedPath(path);
-        if (resolved.isEmpty() || !isInside(resolved, resolvedPath(root_))) {
-            return Reach::Outside;
-        }
-        if (opened) {
-            *opened = open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
-        }
-        return Reach::Inside;
+        // A refusal is final: a second look by path could meet a link swapped in meanwhile.
+        return errno == ENOENT || errno == ENOTDIR ? Reach::Missing : Reach::Outside;
     }
 
 private:
@@ -268,9 +249,17 @@ std::optional<QString> DriveMap::toHost(const QString& winPath) const {
 }
 
 int DriveMap::openRead(const QString& winPath, qint64* size, QString* host) const {
+    return openFile(winPath, O_RDONLY, size, host);
+}
+
+int DriveMap::openReadWrite(const QString& winPath) const {
+    return openFile(winPath, O_RDWR, nullptr, nullptr);
+}
+
+int DriveMap::openFile(const QString& winPath, int access, qint64* size, QString* host) const {
     int fd = -1;
     // Non-blocking, so a named pipe cannot hold the open up; it is refused below.
-    const std::optional<QString> resolved = resolve(winPath, O_RDONLY | O_NONBLOCK, &fd);
+    const std::optional<QString> resolved = resolve(winPath, access | O_NONBLOCK, &fd);
     struct stat status {};
     if (fd >= 0 && fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
         if (size) {

@@ -28,6 +28,8 @@ public:
     // swapped in between; -1 when the path does not resolve to a file that can be opened.
     // With size given, the file's length goes there; with host, the host path it resolved to.
     int openRead(const QString& winPath, qint64* size = nullptr, QString* host = nullptr) const;
+    // The same, opened for reading and writing.
+    int openReadWrite(const QString& winPath) const;
     // The folder at the path opened read-only in the walk that checks it, as the base of calls
     // that work on names inside it; -1 when the path does not resolve to a folder.
     int openFolder(const QString& winPath) const;
@@ -38,6 +40,7 @@ public:
 private:
     // Resolves the path; with opened given, also opens it with the flags (-1 when it can't be).
     std::optional<QString> resolve(const QString& winPath, int flags, int* opened) const;
+    int openFile(const QString& winPath, int access, qint64* size, QString* host) const;
 
     QMap<QChar, QString> folders_;
 };

@@ -11,18 +11,31 @@ bool same(const QString& a, const QString& b) {
 }
 }  // namespace
 
-IniFile IniFile::load(const QString& path) {
+IniFile IniFile::load(const QString& path, QString* problem) {
     QFile file(path);
+    if (problem) {
+        problem->clear();
+    }
     if (!file.open(QIODevice::ReadOnly)) {
+        if (problem && file.exists()) {
+            *problem = QStringLiteral("it cannot be read (%1)").arg(file.errorString());
+        }
         return {};
     }
-    return parse(QString::fromUtf8(file.readAll()));
+    const QByteArray bytes = file.readAll();
+    if (problem && file.error() != QFileDevice::NoError) {
+        *problem = QStringLiteral("it cannot be read (%1)").arg(file.errorString());
+        return {};
+    }
+    return parse(QString::fromUtf8(bytes), problem);
 }
 
-IniFile IniFile::parse(QStringView text) {
+IniFile IniFile::parse(QStringView text, QString* problem) {
     IniFile ini;
     Section* current = nullptr;
+    qsizetype number = 0;
     for (QStringView raw : text.tokenize(u'\n')) {
+        ++number;
         const QStringView line = raw.trimmed();
         if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) {
             continue;
@@ -33,10 +46,20 @@ IniFile IniFile::parse(QStringView text) {
         }
         const qsizetype equals = line.indexOf(u'=');
         if (current == nullptr || equals <= 0) {
+            if (problem) {
+                *problem =
+                    QStringLiteral("line %1 is neither a [section] nor key=value in one: \"%2\"")
+                        .arg(number)
+                        .arg(line.left(80));
+                return ini;
+            }
             continue;
         }
         current->entries.append({line.first(equals).trimmed().toString(),
                                  line.sliced(equals + 1).trimmed().toString()});
+    }
+    if (problem) {
+        problem->clear();
     }
     return ini;
 }

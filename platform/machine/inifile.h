@@ -14,9 +14,12 @@ class IniFile {
 public:
     using Entry = std::pair<QString, QString>;
 
-    // The file's contents; empty when it is missing or cannot be read.
-    static IniFile load(const QString& path);
-    static IniFile parse(QStringView text);
+    // The file's contents; empty when it is missing. With problem given, what keeps a file
+    // that is there from being read whole goes there, for a message (why it cannot be read, or
+    // the first line that is neither blank, a comment, a [section] nor key=value within one),
+    // else it is emptied; the lines before such a line are kept.
+    static IniFile load(const QString& path, QString* problem = nullptr);
+    static IniFile parse(QStringView text, QString* problem = nullptr);
 
     bool hasSection(const QString& section) const;
     // The first value of the key, as Windows reads it.

@@ -89,7 +89,7 @@ void Machine::useHost(std::optional<Host> host) {
 
 // udev and the storage service are asked only on a desktop that machine.ini leaves open.
 Machine::Machine(const QString& folder) : Machine(folder, Host{MountTable::system(), {}, {}}) {
-    if (!ini_.hasSection(kDrives)) {
+    if (onDesktop()) {
         disks_ = DesktopDisks(UdevSnapshot::system());
         // Only D: onwards can be served: with no removable mount the bus need not be asked.
         if (!drives_.hostFolder(u'D').isEmpty()) {
@@ -99,20 +99,28 @@ Machine::Machine(const QString& folder) : Machine(folder, Host{MountTable::syste
 }
 
 bool Machine::onDesktop() const {
-    return !ini_.hasSection(kDrives);
+    return problem_.isEmpty() && !ini_.hasSection(kDrives);
 }
 
 Machine::Machine(const QString& folder, const MountTable& mounts)
     : Machine(folder, Host{mounts, {}, {}}) {}
 
 Machine::Machine(const QString& folder, Host host)
-    : folder_(folder),
-      ini_(IniFile::load(QDir(folder).filePath(QStringLiteral("machine.ini")))),
-      mounts_(std::move(host.mounts)) {
+    : folder_(folder), mounts_(std::move(host.mounts)) {
+    const QString path = QDir(folder).filePath(QStringLiteral("machine.ini"));
+    ini_ = IniFile::load(path, &problem_);
+    if (!problem_.isEmpty()) {
+        // Neither the drives it meant nor the desktop's: files would be taken for others.
+        problem_ = QStringLiteral("The machine file %1 cannot be used: %2.").arg(path, problem_);
+        ini_ = IniFile();
+    }
     for (const auto& [key, fallback] : defaults().entries(kSystem)) {
         if (ini_.value(kSystem, key).isEmpty()) {
             ini_.setValue(kSystem, key, fallback);
         }
+    }
+    if (!problem_.isEmpty()) {
+        return;
     }
     if (!ini_.hasSection(kDrives)) {
         disks_ = DesktopDisks(host.disks);

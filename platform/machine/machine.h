@@ -58,8 +58,12 @@ public:
     VolumeInfo volume(QChar letter) const;
     // The file systems mounted on this host (or on the host a test recorded).
     const MountTable& mounts() const { return mounts_; }
-    // Whether machine.ini leaves the drives to this desktop (it has no [Drives]).
+    // Whether machine.ini leaves the drives to this desktop (it is missing or has no [Drives]).
     bool onDesktop() const;
+    // Why machine.ini, though there, cannot be used (it cannot be read, or a line of it is no
+    // INI line), naming the file and the line, for the user; empty when it can. Such a machine
+    // has no drives: programs stop at start-up.
+    QString problem() const { return problem_; }
     // The disks found on this desktop: only without [Drives].
     const DesktopDisks& desktopDisks() const { return disks_; }
     // The storage service's file system that was mounted at the drive's folder when this
@@ -72,6 +76,7 @@ private:
     void recordServed(const UdisksVolumes& served);
 
     QString folder_;
+    QString problem_;
     IniFile ini_;  // [System] completed with this host's defaults
     MountTable mounts_;
     DriveMap drives_;

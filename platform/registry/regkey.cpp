@@ -35,8 +35,7 @@ std::optional<RegKey> RegKey::open(const QString& subKey, Access access) const {
 
 std::optional<RegKey> RegKey::create(const QString& subKey) const {
     const std::optional<QStringList> path = below(subKey);
-    if (access_ != Access::Write || !path ||
-        !std::all_of(path->begin(), path->end(), RegTree::isWritableName)) {
+    if (access_ != Access::Write || !path || !RegTree::isWritableKeyPath(*path)) {
         return std::nullopt;
     }
     const bool made = Registry::write([&](RegTree& file) {
@@ -84,7 +83,7 @@ std::optional<RegValue> RegKey::value(const QString& name, qsizetype bufferSize)
 }
 
 bool RegKey::setValue(const QString& name, const RegValue& value) const {
-    if (access_ != Access::Write || !RegTree::isWritableName(name)) {
+    if (access_ != Access::Write || !RegTree::isWritableValue(name, value)) {
         return false;
     }
     return Registry::write([&](RegTree& file) {

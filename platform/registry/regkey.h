@@ -27,7 +27,8 @@ public:
     // nothing when it is not there or the path has an empty name in it.
     std::optional<RegKey> open(const QString& subKey, Access access = Access::Read) const;
     // RegCreateKeyEx: the key, made with the keys on its way where missing, opened for
-    // writing; nothing when this key is read-only or registry.reg cannot be written.
+    // writing; nothing when this key is read-only, the path is beyond the registry's limits
+    // (see RegTree) or registry.reg cannot be written.
     std::optional<RegKey> create(const QString& subKey) const;
     // RegDeleteKey: a key below this one that has no subkeys.
     bool deleteKey(const QString& subKey) const;
@@ -39,7 +40,7 @@ public:
     // data, as a program of the machine's ANSI code page receives it (text recoded, with its
     // NUL), would not fit in bufferSize bytes.
     std::optional<RegValue> value(const QString& name, qsizetype bufferSize = kAnySize) const;
-    // RegSetValueEx; false on a read-only key.
+    // RegSetValueEx; false on a read-only key, or a name or data beyond the registry's limits.
     bool setValue(const QString& name, const RegValue& value) const;
     // RegDeleteValue; false when the value is not there.
     bool deleteValue(const QString& name) const;

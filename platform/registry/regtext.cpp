@@ -38,7 +38,7 @@ std::optional<QStringList> parseHeader(QByteArrayView line) {
         return std::nullopt;
     }
     std::optional<QStringList> path = RegTree::splitPath(*inner);
-    if (!path || path->isEmpty() || !isHive(path->first())) {
+    if (!path || path->isEmpty() || !isHive(path->first()) || !RegTree::isWritableKeyPath(*path)) {
         return std::nullopt;
     }
     return path;
@@ -157,22 +157,23 @@ std::optional<NameAndData> splitValueLine(QByteArrayView line) {
 std::optional<RegTree::Entry> parseValue(QByteArrayView line) {
     const std::optional<NameAndData> parts = splitValueLine(line);
     const std::optional<RegValue> value = parts ? parseData(parts->data) : std::nullopt;
-    if (!value) {
+    if (!value || !RegTree::isWritableValue(parts->name, *value)) {
         return std::nullopt;
     }
     return RegTree::Entry{parts->name, *value, {}};
 }
 
-// A hex list that goes on over the next line, which is indented; so a line that follows a
-// broken list at the left margin (a value written later) is never taken into it.
-bool continues(QByteArrayView line, QByteArrayView next) {
-    const bool indented = next.startsWith(' ') || next.startsWith('\t');
-    if (!line.trimmed().endsWith('\\') || !indented || next.trimmed().isEmpty() ||
-        next.trimmed().startsWith('[')) {
-        return false;
-    }
+bool isHexValue(QByteArrayView line) {
     const std::optional<NameAndData> parts = splitValueLine(line);
     return parts && parts->data.startsWith(u"hex", Qt::CaseInsensitive);
+}
+
+// A hex list goes on over the next line, which is indented; so a line that follows a broken
+// list at the left margin (a value written later) is never taken into it.
+bool continues(QByteArrayView line, QByteArrayView next) {
+    const bool indented = next.startsWith(' ') || next.startsWith('\t');
+    return line.trimmed().endsWith('\\') && indented && !next.trimmed().isEmpty() &&
+           !next.trimmed().startsWith('[') && utf8(next);
 }
 
 class Reader {
@@ -206,17 +207,32 @@ public:
                 keep(lines[i].toByteArray());
             } else {
                 const qsizetype first = i;
-                QByteArray joined = lines[i].toByteArray();
-                while (i + 1 < lines.size() && continues(joined, lines[i + 1])) {
-                    joined = joined.trimmed().chopped(1) + lines[++i].trimmed().toByteArray();
+                if (isHexValue(lines[i])) {
+                    while (i + 1 < lines.size() && continues(lines[i], lines[i + 1])) {
+                        ++i;
+                    }
                 }
-                value(joined, lines.sliced(first, i + 1 - first));
+                value(joined(lines.sliced(first, i + 1 - first)),
+                      lines.sliced(first, i + 1 - first));
             }
         }
         return std::move(tree_);
     }
 
 private:
+    // A value's lines as one, each continued line less its final backslash.
+    static QByteArray joined(const QList<QByteArrayView>& lines) {
+        if (lines.size() == 1) {
+            return lines.first().toByteArray();
+        }
+        QByteArray out;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QByteArrayView part = lines[i].trimmed();
+            out += i + 1 < lines.size() ? part.chopped(1) : part;
+        }
+        return out;
+    }
+
     void header(QByteArrayView line) {
         const std::optional<QStringList> path = parseHeader(line.trimmed());
         if (path) {
@@ -306,7 +322,9 @@ void writeEntry(QByteArray& out, const RegTree::Entry& e) {
                 line = "  ";
             }
         }
-        line += QByteArray::number(uchar(v.data[i]), 16).rightJustified(2, '0');
+        static constexpr char digits[] = "0123456789abcdef";
+        line += digits[uchar(v.data[i]) >> 4];
+        line += digits[uchar(v.data[i]) & 0xf];
     }
     out += line + '\n';
 }

@@ -89,6 +89,17 @@ bool RegTree::isWritableName(const QString& name) {
     return !name.contains(u'\n') && !name.contains(u'\r');
 }
 
+bool RegTree::isWritableKeyPath(const QStringList& path) {
+    return path.size() <= MaxDepth && std::all_of(path.begin(), path.end(), [](const QString& n) {
+               return n.size() <= MaxKeyNameLength && isWritableName(n);
+           });
+}
+
+bool RegTree::isWritableValue(const QString& name, const RegValue& value) {
+    return name.size() <= MaxValueNameLength && isWritableName(name) &&
+           value.data.size() <= MaxDataSize;
+}
+
 const Key* RegTree::find(const QStringList& path) const {
     const Key* key = &root;
     for (const QString& name : path) {

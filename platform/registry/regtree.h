@@ -45,6 +45,19 @@ public:
     static std::optional<QStringList> splitPath(const QString& path);
     // Whether a name can be a key or value name in the file (no line break in it).
     static bool isWritableName(const QString& name);
+    // The system's own limits: a key name of 255 characters, a value name of 16,383, a key 512
+    // levels deep (its hive the first). Value data is held to 1 MB, a guard for the file (the
+    // system takes more, but advises keeping large data in files). Beyond them a key or value
+    // is neither made nor read from the file, so nothing can swell it.
+    static constexpr qsizetype MaxKeyNameLength = 255;
+    static constexpr qsizetype MaxValueNameLength = 16383;
+    static constexpr qsizetype MaxDepth = 512;
+    static constexpr qsizetype MaxDataSize = 1024 * 1024;
+    // Whether a key of that path, from its hive on, can be made: within the limits and with
+    // writable names.
+    static bool isWritableKeyPath(const QStringList& path);
+    // Whether a value of that name and data can be set.
+    static bool isWritableValue(const QString& name, const RegValue& value);
 
     const Key* find(const QStringList& path) const;
     Key* find(const QStringList& path);

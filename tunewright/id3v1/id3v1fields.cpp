@@ -1,10 +1,12 @@
 #include "tunewright/id3v1/id3v1fields.h"
 
+#include <unistd.h>
+
 #include <QFile>
 
 #include "platform/files/readonlyfile.h"
-#include "platform/files/winfiles.h"
 #include "platform/machine/ansicodec.h"
+#include "platform/machine/machine.h"
 #include "tunewright/id3v1/id3v1tag.h"
 
 namespace {
@@ -41,13 +43,15 @@ Id3v1Write WriteId3v1Fields(const QString& winPath, const QString& title, const 
     if (track < 0 || track > 255) {
         return Id3v1Write::TrackOutOfRange;
     }
-    const std::optional<QString> host = platform::files::hostPath(winPath);
-    if (!host) {
-        return Id3v1Write::CannotWrite;
-    }
-    QFile file(*host);
+    // Written only through the file the checked walk opened: no link swapped in can divert it.
     // Unbuffered: what a failed write left unwritten must not follow when the file closes.
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
+    const int fd = platform::Machine::current().drives().openReadWrite(winPath);
+    QFile file;
+    if (fd < 0 ||
+        !file.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0) {
+            close(fd);
+        }
         return Id3v1Write::CannotWrite;
     }
     const std::optional<Id3v1Tag> existing = blockOf(file);

@@ -4,12 +4,14 @@
 // A root that cannot be read (an empty card reader, a drive gone) adds nothing to its list file
 // and the batch goes on; such roots are named, one a line, in "sUnread.txt" of the program's
 // folder. Exit codes: 0 listed, 1 a line of another form (nothing listed), 2 a list file that
-// could not be read or written, 3 no batch to read, 4 listed, with roots that could not be read.
+// could not be read or written, 3 no batch to read (or no machine file to read it by), 4 listed,
+// with roots that could not be read.
 #include <QCoreApplication>
 #include <QTextStream>
 
 #include "platform/files/winfiles.h"
 #include "platform/files/winwrite.h"
+#include "platform/machine/machine.h"
 #include "platform/machine/programfolder.h"
 #include "tunewright/device/listingbatch.h"
 #include "tunewright/device/syncworkfiles.h"
@@ -45,6 +47,9 @@ int main(int argc, char** argv) {
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 2) {
         return fail(3, QStringLiteral("usage: twcmd <batch file>"));
+    }
+    if (const QString problem = platform::Machine::current().problem(); !problem.isEmpty()) {
+        return fail(3, problem);
     }
     const std::unique_ptr<QFile> batch = platform::files::openRead(arguments[1]);
     if (!batch) {

@@ -120,9 +120,10 @@ private:
     void AddFramePicture(qint32 eFrameID, const platform::Picture& vPic, const QString& Descriptor);
     // A new record at the end of the store, marked new and changed, for the caller to fill.
     clsID3Frame& AddNewRecord(qint32 eFrameID, const QString& Descriptor);
-    // The library tag of the current file linked with the given tag types, ID3v2 left out;
-    // nothing without a file name or types. Releasing it closes it.
-    std::unique_ptr<ID3_Tag> OpenTag(flags_t tagTypes);
+    // The library tag of the current file linked with the given tag types, ID3v2 left out,
+    // opened for writing too when asked; nothing without a file name or types, or a file that
+    // cannot be opened. Releasing it closes it.
+    std::unique_ptr<ID3_Tag> OpenTag(flags_t tagTypes, bool writing = false);
     bool writeTag();
     bool writeFrames(ID3_Tag& tag);
     bool writeValue(ID3_Frame& frame, const clsID3Frame& record) const;

@@ -1,10 +1,11 @@
 #include <id3/field.h>
 #include <id3/tag.h>
 
-#include <QFile>
+#include <QByteArray>
 
-#include "platform/files/winfiles.h"
+#include "platform/files/uniquefd.h"
 #include "platform/machine/ansicodec.h"
+#include "platform/machine/machine.h"
 #include "platform/prompts/prompts.h"
 #include "tunewright/tags/clsid3mp3.h"
 #include "tunewright/tags/fieldtext.h"
@@ -41,19 +42,32 @@ QString spread(const QString& text) {
     return data;
 }
 
+// The library's tag linked to a file the checked walk opened, by the name that reopens that
+// very file: the library never looks the file's path up again.
+class OpenedTag : public ID3_Tag {
+public:
+    OpenedTag(platform::UniqueFd file, flags_t tagTypes) : file_(std::move(file)) {
+        Link(QByteArray("/proc/self/fd/" + QByteArray::number(file_.get())).constData(), tagTypes);
+    }
+
+private:
+    platform::UniqueFd file_;
+};
+
 }  // namespace
 
-std::unique_ptr<ID3_Tag> clsID3MP3::OpenTag(flags_t tagTypes) {
-    const std::optional<QString> host =
-        filename_.isEmpty() ? std::nullopt : platform::files::hostPath(filename_);
+std::unique_ptr<ID3_Tag> clsID3MP3::OpenTag(flags_t tagTypes, bool writing) {
     // The ID3v2 tag is read from its bytes, never by the library from the file.
     tagTypes &= flags_t(~ID3TT_ID3V2);
-    if (!host || tagTypes == 0) {
+    if (filename_.isEmpty() || tagTypes == 0) {
         return nullptr;
     }
-    auto tag = std::make_unique<ID3_Tag>();
-    tag->Link(QFile::encodeName(*host).constData(), tagTypes);
-    return tag;
+    const platform::DriveMap& drives = platform::Machine::current().drives();
+    platform::UniqueFd file(writing ? drives.openReadWrite(filename_) : drives.openRead(filename_));
+    if (!file.isOpen()) {
+        return nullptr;
+    }
+    return std::make_unique<OpenedTag>(std::move(file), tagTypes);
 }
 
 void clsID3MP3::LoadFrames() {
@@ -115,7 +129,7 @@ void clsID3MP3::StripTags(qint32 eTagTypes) {
             if (const std::optional<qint64> length = StoredTag::lengthIn(filename_)) {
                 ReplaceFileFront(filename_, *length, {});
             }
-        } else if (const std::unique_ptr<ID3_Tag> tag = OpenTag(type)) {
+        } else if (const std::unique_ptr<ID3_Tag> tag = OpenTag(type, true)) {
             // Each strip on a fresh link: the file has changed under the one before.
             tag->Strip(type);
         }

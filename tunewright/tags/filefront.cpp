@@ -73,7 +73,7 @@ bool writeCopy(const FileSlot& slot, const struct stat& status, qint64 oldLength
     // The new file takes the old one's permissions and the attributes kept beside them.
     using namespace platform::files;
     const unsigned kept = Hidden | System | Archive;
-    const unsigned attributes = platform::files::attributes(slot.hostPath()) & kept;
+    const unsigned attributes = platform::files::attributes(from.get()) & kept;
     return fchmod(staged->handle(), status.st_mode & 07777) == 0 &&
            (attributes == 0 || setAttributes(staged->handle(), attributes, kept)) &&
            staged->commit(true);

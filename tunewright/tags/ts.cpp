@@ -1,5 +1,6 @@
 #include "tunewright/tags/ts.h"
 
+#include "platform/files/winattributes.h"
 #include "platform/files/winfiles.h"
 
 namespace ts {
@@ -19,15 +20,8 @@ QString TrimChars(QString s, const QString& chars, Qt::CaseSensitivity compare) 
 }
 
 bool ClearFileAttribute(const QString& path, unsigned attr) {
-    const std::optional<QString> host = platform::files::hostPath(path);
-    if (!host) {
-        return true;
-    }
-    const unsigned attributes = platform::files::attributes(*host);
-    if ((attributes & attr) == 0) {
-        return true;
-    }
-    return platform::files::setAttributes(*host, attributes & ~attr);
+    // On the file the checked walk opens, never on whatever its path names a moment later.
+    return platform::files::setAttributesAt(path, 0, attr);
 }
 
 }  // namespace ts

@@ -134,7 +134,7 @@ TEST_F(WinFilesTest, OpeningFollowsOnlyLinksThatStayInsideTheDrive) {
     secret.write("secret");
     secret.close();
     ASSERT_TRUE(QFile::link(outside.path(), player + u"/Escape"_s));
-    ASSERT_TRUE(QFile::link(player + u"/Music"_s, player + u"/Inside"_s));
+    ASSERT_TRUE(QFile::link(u"Music"_s, player + u"/Inside"_s));
     ASSERT_EQ(mkfifo(QFile::encodeName(player + u"/pipe.mp3"_s).constData(), 0600), 0);
 
     EXPECT_EQ(files::openRead(u"E:\\Escape\\secret.txt"_s), nullptr);

@@ -1,6 +1,9 @@
 #include "platform/files/winwrite.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -41,6 +44,42 @@ TEST_F(WinWriteTest, WritesAWholeFileAndReplacesOneWhole) {
     EXPECT_TRUE(files::writeWhole("E:\\LISTS\\ROCK.M3U", "short\r\n"));
     EXPECT_EQ(bytesOf(player + "/Lists/rock.m3u"), "short\r\n");
     EXPECT_EQ(entries(player + "/Lists"), QStringList({"rock.m3u"}));
+}
+
+// A process killed while it wrote leaves its staged file behind; the next write in that folder
+// removes it, but never a staged file that a live process holds nor anything not ours.
+TEST_F(WinWriteTest, AWriteRemovesTheStagedFilesThatDeadProcessesLeftInItsFolder) {
+    ASSERT_TRUE(QDir(player).mkpath("Music/.tunewright-1b.tmp"));
+    const QByteArray left = QFile::encodeName(player + "/Music/.tunewright-5ca1ab1e.tmp");
+    const pid_t child = fork();
+    if (child == 0) {
+        const int fd = open(left.constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+        if (fd < 0 || flock(fd, LOCK_EX) != 0 || write(fd, "half a song", 11) != 11) {
+            _exit(1);
+        }
+        raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    machine.writeFile("E:\\Music\\.tunewright-0.tmp", "left by an older run");
+    const QString live = machine.writeFile("E:\\Music\\.tunewright-feed.tmp", "being written");
+    const int liveFd = open(QFile::encodeName(live).constData(), O_RDONLY);
+    ASSERT_EQ(flock(liveFd, LOCK_EX), 0);
+    for (const char* other : {"tunewright-1a.tmp", ".tunewright-.tmp", ".tunewright-notahex.tmp",
+                              ".tunewright-123456789.tmp", ".tunewright-2a.tmp.mp3", "song.mp3"}) {
+        machine.writeFile(QStringLiteral("E:\\Music\\") + other, "not ours");
+    }
+    ASSERT_EQ(symlink("song.mp3", QFile::encodeName(player + "/Music/.tunewright-1c.tmp")), 0);
+    ASSERT_EQ(entries(player + "/Music").size(), 11);
+
+    EXPECT_TRUE(files::writeWhole("E:\\Music\\rock.m3u", "a list\r\n"));
+    close(liveFd);
+    EXPECT_EQ(
+        entries(player + "/Music"),
+        QStringList({".tunewright-.tmp", ".tunewright-123456789.tmp", ".tunewright-1b.tmp",
+                     ".tunewright-1c.tmp", ".tunewright-2a.tmp.mp3", ".tunewright-feed.tmp",
+                     ".tunewright-notahex.tmp", "rock.m3u", "song.mp3", "tunewright-1a.tmp"}));
 }
 
 TEST_F(WinWriteTest, AFolderThatIsNotThereIsNotMadeByAWrite) {

@@ -123,14 +123,18 @@ TEST_F(DriveMapTest, FolderNamesLearnedLastOnlyAsLongAsTheOperation) {
     });
 }
 
+// An absolute link is refused even where it points inside: only a second look by path could
+// tell, and a link swapped in meanwhile would fool it.
 TEST_F(DriveMapTest, SymbolicLinksMayNotLeadOutOfTheDrive) {
-    link(drive() + u"/Music"_s, u"Inside"_s);
+    link(u"Music"_s, u"Inside"_s);
+    link(drive() + u"/Music"_s, u"Absolute"_s);
     link(outside(), u"Escape"_s);
     link(outside() + u"/not there"_s, u"Dangling"_s);
 
     EXPECT_EQ(map.toHost(u"E:\\inside\\song one.mp3"_s), drive() + u"/Inside/Song One.mp3"_s);
-    for (const QString& winPath : {u"E:\\Escape"_s, u"E:\\escape\\secret.txt"_s,
-                                   u"E:\\Escape\\new.txt"_s, u"E:\\Dangling"_s}) {
+    for (const QString& winPath :
+         {u"E:\\Escape"_s, u"E:\\escape\\secret.txt"_s, u"E:\\Escape\\new.txt"_s, u"E:\\Dangling"_s,
+          u"E:\\Absolute\\Song One.mp3"_s}) {
         EXPECT_EQ(map.toHost(winPath), std::nullopt) << winPath.toStdString();
     }
 }

@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "platform/machine/userlocale.h"
 #include "tests/support/diskimagebuilder.h"
 #include "tests/support/machinefixture.h"
+#include "tests/support/qstringprinter.h"
 
 using platform::Machine;
 using platform::MountTable;
@@ -128,6 +130,51 @@ TEST_F(MachineTest, WithoutDrivesSectionHomeIsCAndRemovableVolumesFollowInMountO
     EXPECT_EQ(m.drives().hostFolder(u'C'), QDir::homePath());
     EXPECT_EQ(m.drives().hostFolder(u'D'), u"/run/media/me/CARD"_s);
     EXPECT_EQ(m.drives().hostFolder(u'E'), u"/media/me/PLAYER"_s);
+}
+
+// Only a missing machine.ini, or one without [Drives], leaves the drives to the desktop; one
+// that is there but cannot be used maps no drive at all and says why, naming file and line.
+TEST_F(MachineTest, AMachineFileThatCannotBeUsedMapsNoDriveAndSaysWhy) {
+    const MountTable mounts(MountTable::parseMountInfo(
+                                "40 22 8:17 / /media/me/PLAYER rw shared:30 - vfat /dev/sdb1 rw\n"),
+                            {}, {});
+    const QString ini = dir.filePath(u"machine.ini"_s);
+    const struct {
+        const char* name;
+        std::optional<QByteArray> text;  // nothing: a folder in the file's place
+        QString problem;
+    } cases[] = {
+        {"a typo in a section", "[System]\nPlatform=NT\n[Drives\nC=/srv/music\n",
+         "The machine file " + ini +
+             " cannot be used: line 3 is neither a [section] nor key=value in one: \"[Drives\"."},
+        {"junk", "GIF89a\x01\x02\n\x03\x04",
+         "The machine file " + ini +
+             " cannot be used: line 1 is neither a [section] nor key=value in one: "
+             "\"GIF89a\x01\x02\"."},
+        {"a value before every section", "C=/srv/music\n[Drives]\n",
+         "The machine file " + ini +
+             " cannot be used: line 1 is neither a [section] nor key=value in one: "
+             "\"C=/srv/music\"."},
+        {"a folder", std::nullopt,
+         "The machine file " + ini +
+             " cannot be used: it cannot be read (file to open is a directory)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(ini);
+        QDir(ini).removeRecursively();
+        const Machine m = c.text ? machine(*c.text, mounts) : [&] {
+            EXPECT_TRUE(QDir().mkpath(ini));
+            return Machine(dir.path(), mounts);
+        }();
+        EXPECT_EQ(m.problem(), c.problem);
+        EXPECT_TRUE(m.drives().letters().isEmpty());
+        EXPECT_FALSE(m.onDesktop());
+    }
+    QDir(ini).removeRecursively();
+    const Machine missing(dir.path(), mounts);
+    EXPECT_EQ(missing.problem(), u""_s);
+    EXPECT_EQ(missing.drives().letters(), QList<QChar>({u'C', u'D'}));
 }
 
 TEST_F(MachineTest, VolumesComeFromTheVolumesSectionElseFromTheVolumeMountedThere) {

@@ -223,3 +223,50 @@ TEST(RegistryTest, NothingIsWrittenWhereTheFileCannotBeReadOrTheFolderIsGone) {
     EXPECT_FALSE(Registry::localMachine().create(u"Software\\X"_s));
     EXPECT_FALSE(Registry::localMachine().subKeyName(0));
 }
+
+// Keys and values stay within the system's own limits: a name one character too long, a key one
+// level too deep or data one byte beyond 1 MB is refused and leaves the file as it was, and a
+// file that holds such a key or value keeps it as a line it cannot take, growing nothing.
+TEST(RegistryTest, KeysAndValuesBeyondTheLimitsAreRefused) {
+    MachineFixture machine;
+    const RegKey hklm = Registry::localMachine();
+    const std::optional<RegKey> software = hklm.create(u"Software"_s);
+    ASSERT_TRUE(software);
+    const auto deep = [](int levels) {
+        QStringList names;
+        for (int i = 0; i < levels; ++i) {
+            names.append(u"k"_s);
+        }
+        return names.join(u'\\');
+    };
+    const QString fileName = machine.folder() + u"/registry.reg"_s;
+    const auto onDisk = [&] {
+        QFile file(fileName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    // HKEY_LOCAL_MACHINE\Software is two levels.
+    EXPECT_TRUE(software->create(QString(255, u'n')));
+    EXPECT_TRUE(software->create(deep(510)));
+    EXPECT_TRUE(software->setValue(QString(16383, u'v'), RegValue::fromNumber(1)));
+    EXPECT_TRUE(software->setValue(u"big"_s, RegValue::fromBinary(QByteArray(1 << 20, 'b'))));
+    const QByteArray before = onDisk();
+    EXPECT_FALSE(software->create(QString(256, u'n')));
+    EXPECT_FALSE(software->create(deep(511)));
+    EXPECT_FALSE(software->setValue(QString(16384, u'v'), RegValue::fromNumber(1)));
+    EXPECT_FALSE(
+        software->setValue(u"big"_s, RegValue::fromBinary(QByteArray((1 << 20) + 1, 'b'))));
+    EXPECT_EQ(onDisk(), before);
+
+    const QByteArray tooDeep = "[HKEY_LOCAL_MACHINE\\" + deep(512).toUtf8() + "]";
+    const QByteArray tooBig =
+        "\"huge\"=hex:" + QByteArray("00,").repeated((1 << 20) + 1).chopped(1);
+    machine.writeRegistry("REGEDIT4\n\n" + tooDeep + "\n\n[HKEY_LOCAL_MACHINE\\Software]\n" +
+                          tooBig + "\n");
+    EXPECT_FALSE(hklm.open(deep(511)));
+    EXPECT_FALSE(hklm.open(u"Software"_s)->value(u"huge"_s));
+    ASSERT_TRUE(software->setValue(u"small"_s, RegValue::fromNumber(2)));
+    const QByteArray after = onDisk();
+    EXPECT_LT(after.size(), tooDeep.size() + tooBig.size() + 200);
+    EXPECT_TRUE(after.contains(tooDeep + "\n"));
+    EXPECT_TRUE(after.contains(tooBig + "\n"));
+}

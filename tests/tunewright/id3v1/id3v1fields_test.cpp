@@ -5,7 +5,10 @@
 #include <sys/resource.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
+#include "tests/support/folderswap.h"
 #include "tests/support/machinefixture.h"
 #include "tests/support/mp3builder.h"
 #include "tunewright/id3v1/genrelist.h"
@@ -214,6 +217,26 @@ TEST_F(Id3v1Test, AFileThatCannotBeOpenedIsNotWritten) {
               Id3v1Write::CannotWrite);
     EXPECT_FALSE(QFile::exists(machine.host("C:\\No such folder\\song.mp3")));
     EXPECT_EQ(WriteId3v1Fields("Q:\\song.mp3", "T", "", "", "", "", 1, 0), Id3v1Write::CannotWrite);
+}
+
+// Someone exchanging the song's folder with a link to a folder outside the drive while blocks
+// are written: writes may fail, but the file of the same name out there is never touched.
+TEST_F(Id3v1Test, AFolderSwappedForALinkNeverLeadsTheWriteOutTheDrive) {
+    const QTemporaryDir outside;
+    const QByteArray outsideBytes = Mp3Builder().frames(1).bytes();
+    QFile file(outside.path() + QStringLiteral("/song.mp3"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(outsideBytes) == outsideBytes.size());
+    file.close();
+    write(Mp3Builder().frames(1).bytes());
+    {
+        const FolderSwap swap(QFileInfo(machine.host(Song)).path(), outside.path());
+        // As many writes as it takes for the swaps to meet them often.
+        for (int i = 0; i < 2000 || swap.exchanges() < 2000; ++i) {
+            writeTitle(QString::number(i));
+        }
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), outsideBytes);
 }
 
 TEST_F(Id3v1Test, DoubleByteTextsUnderCodePage932) {

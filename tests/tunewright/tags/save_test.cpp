@@ -1,7 +1,9 @@
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "platform/files/winfiles.h"
+#include "tests/support/folderswap.h"
 #include "tests/tunewright/tags/tagfiletest.h"
 #include "tunewright/tags/clsid3mp3.h"
 
@@ -65,6 +67,37 @@ TEST_F(SaveTest, AReadOnlyFileIsSavedAndNoLongerReadOnly) {
     ASSERT_TRUE(tag.Update());
     EXPECT_EQ(platform::files::attributes(host(path)) & platform::files::ReadOnly, 0u);
     EXPECT_EQ(onDisk(path).ids(), QList<QByteArray>{"TCON"});
+}
+
+// Someone exchanging the song's folder with a link to a folder outside the drive while it is
+// saved: saves may fail, but the read-only file of the same name out there is never touched.
+TEST_F(SaveTest, AFolderSwappedForALinkNeverLeadsTheSaveOutTheDrive) {
+    const QTemporaryDir outside;
+    const QString outsideSong = outside.path() + QStringLiteral("/song.mp3");
+    const QByteArray outsideBytes = withVersion1(song()).bytes();
+    QFile file(outsideSong);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(outsideBytes) == outsideBytes.size());
+    file.close();
+    ASSERT_TRUE(platform::files::setAttributes(outsideSong, platform::files::ReadOnly));
+    const QString path = write(withVersion1(song()), QStringLiteral("Music\\song.mp3"));
+    {
+        const FolderSwap swap(QFileInfo(host(path)).path(), outside.path());
+        // As many saves as it takes for the swaps to meet them often.
+        for (int i = 0; i < 3000 || swap.exchanges() < 3000; ++i) {
+            clsID3MP3 tag;
+            tag.setFilename(path);
+            tag.setTitle(QString(i % 7 * 500, u'x'));  // in place and into a copy
+            tag.Update();
+            tag.StripTags(ID3TT_ID3V1);
+        }
+    }
+    EXPECT_EQ(platform::files::attributes(outsideSong), platform::files::ReadOnly);
+    QFile after(outsideSong);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), outsideBytes);
+    EXPECT_EQ(
+        QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{QStringLiteral("song.mp3")});
 }
 
 TEST_F(SaveTest, AFailedWriteIsAFailure) {

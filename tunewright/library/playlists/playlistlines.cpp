@@ -1,6 +1,11 @@
 #include "tunewright/library/playlists/playlistlines.h"
 
+#include <algorithm>
+
 QStringList SplitPlaylistLines(const QString& text) {
+    const auto line = [&text](qsizetype start, qsizetype end) {
+        return text.sliced(start, std::min(end - start, MaxPlaylistLineLength));
+    };
     QStringList lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -8,14 +13,14 @@ QStringList SplitPlaylistLines(const QString& text) {
         if (c != u'\r' && c != u'\n') {
             continue;
         }
-        lines.append(text.sliced(start, i - start));
+        lines.append(line(start, i));
         if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') {
             ++i;
         }
         start = i + 1;
     }
     if (start < text.size()) {
-        lines.append(text.sliced(start));
+        lines.append(line(start, text.size()));
     }
     return lines;
 }

@@ -75,6 +75,13 @@ TEST_F(PlaylistReaderTest, EachSongLineTakesTheNextRecord) {
         {"relative line", "Music\\a.mp3", {u"Music\\|a.mp3||||"_s}},
         {"only #EXT lines", "#EXTM3U\r\n#EXTINF:1,x\r\n", {}},
         {"empty file", "", {}},
+        // Read as far as the longest path Windows takes; the rest of the line is skipped.
+        {"an overlong line",
+         "C:\\Music\\" + QByteArray(100000, 'x') + ".mp3\r\nC:\\Music\\a.mp3",
+         {u"C:\\Music\\|"_s + QString(32758, u'x') + u"||||"_s, a}},
+        {"an overlong last line",
+         "C:\\Music\\a.mp3\n" + QByteArray(50000, 'y'),
+         {a, u"|"_s + QString(32767, u'y') + u"||||"_s}},
     };
     Mp3Builder().frames(2).id3v1("Q", "", "", "", "", 1, 1).writeTo(
         machine.host(u"C:\\Music"_s) + u"/?.mp3"_s);

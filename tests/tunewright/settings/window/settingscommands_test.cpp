@@ -132,5 +132,6 @@ TEST_F(SettingsCommandsTest, AFailedSaveIsToldAndChangesNothing) {
         EXPECT_EQ(prompts.asked().last().title, "Save Settings");
         EXPECT_EQ(Setting, before);
         EXPECT_EQ(onDisk(), old);
+        platform::files::setAttributesAt(SettingsPath, 0, platform::files::ReadOnly);
     }
 }

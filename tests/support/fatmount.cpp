@@ -1,5 +1,7 @@
 #include "tests/support/fatmount.h"
 
+#include <sys/vfs.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +26,15 @@ bool heldOpen(const QString& file) {
     return false;
 }
 
+// Whether a file system in user space serves the folder. The driver exits 0 even where it could
+// not open /dev/fuse, leaving a plain folder that would let every FAT test pass unseen.
+bool servedByFuse(const QString& folder) {
+    constexpr long kFuseMagic = 0x65735546;
+    struct statfs status {};
+    return statfs(QFile::encodeName(folder).constData(), &status) == 0 &&
+           long(status.f_type) == kFuseMagic;
+}
+
 }  // namespace
 
 FatMount::FatMount() {
@@ -41,9 +52,11 @@ FatMount::FatMount() {
                                                     {QStringLiteral("-o"), QStringLiteral("rw+"),
                                                      image(), folder()})
                                     : made;
-    mounted_ = mount.exitCode == 0;
+    mounted_ = mount.exitCode == 0 && servedByFuse(folder());
     if (!mounted_) {
-        error_ = mount.output;
+        error_ = mount.exitCode == 0 ? QStringLiteral("no FUSE mount at ") + folder() + QStringLiteral(": ") +
+                                           mount.output
+                                     : mount.output;
     }
 }
 

@@ -67,7 +67,11 @@ bool stillNamed(int folder, const QByteArray& name, int fd) {
 }  // namespace
 
 std::optional<StagedFile> StagedFile::create(const FileSlot& slot) {
-    removeLeftovers(slot.folder());
+    // Once per folder in a file operation: a listing per copied file would make a copy of many
+    // files into one folder quadratic.
+    if (FolderNames::firstVisit(slot.folder())) {
+        removeLeftovers(slot.folder());
+    }
     for (;;) {
         // A dot keeps it out of the host's listings while it is written.
         const QByteArray temporary =

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <utility>
 
@@ -22,6 +23,7 @@ using FolderKey = std::pair<quint64, quint64>;
 struct Learned {
     int holds = 0;
     QHash<FolderKey, FoldedNames> folders;
+    QSet<FolderKey> visited;
 };
 
 Learned& learned() {
@@ -80,6 +82,7 @@ FolderNames::FolderNames() {
 FolderNames::~FolderNames() {
     if (--learned().holds == 0) {
         learned().folders.clear();
+        learned().visited.clear();
     }
 }
 
@@ -123,6 +126,20 @@ void FolderNames::added(int folderFd, const QByteArray& hostName) {
             names.append(hostName);
         }
     }
+}
+
+bool FolderNames::firstVisit(int folderFd) {
+    Learned& known = learned();
+    struct stat status {};
+    if (known.holds == 0 || fstat(folderFd, &status) != 0) {
+        return true;
+    }
+    const FolderKey key = keyOf(status);
+    if (known.visited.contains(key)) {
+        return false;
+    }
+    known.visited.insert(key);
+    return true;
 }
 
 }  // namespace platform

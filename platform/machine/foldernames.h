@@ -23,6 +23,9 @@ public:
     static QList<QByteArray> candidates(const QString& hostFolder, const QString& name);
     // Tells a holder that the folder open at fd has gained the entry.
     static void added(int folderFd, const QByteArray& hostName);
+    // Whether the folder open at fd is visited for the first time while a holder lives (always
+    // true without one): what is swept from a folder once need not be swept again meanwhile.
+    static bool firstVisit(int folderFd);
 };
 
 }  // namespace platform

@@ -19,11 +19,7 @@ std::optional<double> playLength(const QString& winPath) {
     if (!file) {
         return std::nullopt;
     }
-    const auto facts = platform::readMpegFacts(*file);
-    if (!facts) {
-        return std::nullopt;
-    }
-    return facts->lengthSeconds;
+    return platform::readPlayLength(*file);
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <algorithm>
+#include <vector>
 
+#include "platform/files/readonlyfile.h"
 #include "platform/machine/drivemap.h"
-#include "platform/media/mpegfacts.h"
+#include "platform/media/playlengths.h"
 #include "platform/process/messagepump.h"
 #include "tunewright/library/songs/listtexts.h"
 #include "tunewright/library/songs/rowkey.h"
@@ -13,14 +16,7 @@ namespace {
 
 constexpr int TimeItem = 2;
 constexpr qint64 PumpInterval = 50;  // milliseconds
-
-std::optional<double> playLength(const QString& winPath) {
-    const std::optional<platform::ReadOnlyFile> file = platform::ReadOnlyFile::open(winPath);
-    if (!file) {
-        return std::nullopt;
-    }
-    return platform::readPlayLength(*file);
-}
+constexpr qsizetype BatchSize = 128; // files open at once
 
 }  // namespace
 
@@ -35,12 +31,27 @@ std::optional<QString> TimeListRows(ListRowModel& list) {
     }
     double total = 0;
     QElapsedTimer sincePump;
-    for (const QString& key : keys) {
-        const auto length = playLength(PathFromRowKey(key));
-        if (const int row = list.indexOfKey(key); row >= 0) {
-            list.setSubItem(row, TimeItem, length ? PlayTimeText(*length) : QString(), length);
+    for (qsizetype first = 0; first < keys.size();) {
+        // The first row alone, so that messages run right after it; then a batch of files is
+        // opened here and read together.
+        const qsizetype count =
+            sincePump.isValid() ? std::min(BatchSize, keys.size() - first) : qsizetype(1);
+        std::vector<std::optional<platform::ReadOnlyFile>> files;
+        files.reserve(std::size_t(count));
+        std::vector<const platform::ReadOnlyFile*> opened;
+        for (qsizetype i = 0; i < count; ++i) {
+            files.push_back(platform::ReadOnlyFile::open(PathFromRowKey(keys[first + i])));
+            opened.push_back(files.back() ? &*files.back() : nullptr);
         }
-        total += length.value_or(0);
+        const std::vector<std::optional<double>> lengths = platform::readPlayLengths(opened);
+        for (qsizetype i = 0; i < count; ++i) {
+            const std::optional<double>& length = lengths[std::size_t(i)];
+            if (const int row = list.indexOfKey(keys[first + i]); row >= 0) {
+                list.setSubItem(row, TimeItem, length ? PlayTimeText(*length) : QString(), length);
+            }
+            total += length.value_or(0);
+        }
+        first += count;
         // Messages run after the first row, then every PumpInterval: often enough for the
         // window to answer, seldom enough to cost little beside the files.
         if (sincePump.isValid() && !sincePump.hasExpired(PumpInterval)) {

@@ -1,41 +1,44 @@
 #include "platform/media/playlengths.h"
 
-#include <QSemaphore>
 #include <QThreadPool>
-#include <atomic>
 
 #include "platform/media/mpegfacts.h"
 
 namespace platform {
 
 namespace {
-// Enough to cover the decoder set-ups while this thread opens the next files; more would
-// compete with the rest of the desktop for little.
+// Enough to cover the decoder set-ups while the caller opens the next files; more would compete
+// with the rest of the desktop for little.
 constexpr int MaxHelpers = 3;
 }  // namespace
 
-std::vector<std::optional<double>> readPlayLengths(const std::vector<const ReadOnlyFile*>& files) {
-    std::vector<std::optional<double>> lengths(files.size());
-    std::atomic<std::size_t> next = 0;
-    const auto readRemaining = [&] {
-        for (std::size_t i = next++; i < files.size(); i = next++) {
-            if (files[i] != nullptr) {
-                lengths[i] = readPlayLength(*files[i]);
-            }
-        }
-    };
-    QSemaphore finished;
-    int helpers = 0;
-    while (helpers < MaxHelpers && std::size_t(helpers) + 1 < files.size() &&
-           QThreadPool::globalInstance()->tryStart([&] {
+PlayLengthReads::PlayLengthReads(std::vector<std::optional<ReadOnlyFile>> files)
+    : files_(std::move(files)), lengths_(files_.size()) {
+    while (helpers_ < MaxHelpers && std::size_t(helpers_) < files_.size() &&
+           QThreadPool::globalInstance()->tryStart([this] {
                readRemaining();
-               finished.release();
+               finished_.release();
            })) {
-        ++helpers;
+        ++helpers_;
     }
+}
+
+PlayLengthReads::~PlayLengthReads() {
+    lengths();
+}
+
+const std::vector<std::optional<double>>& PlayLengthReads::lengths() {
     readRemaining();
-    finished.acquire(helpers);
-    return lengths;
+    finished_.acquire(std::exchange(helpers_, 0));
+    return lengths_;
+}
+
+void PlayLengthReads::readRemaining() {
+    for (std::size_t i = next_++; i < files_.size(); i = next_++) {
+        if (files_[i]) {
+            lengths_[i] = readPlayLength(*files_[i]);
+        }
+    }
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "platform/files/readonlyfile.h"
@@ -15,8 +16,8 @@
 namespace {
 
 constexpr int TimeItem = 2;
-constexpr qint64 PumpInterval = 50;  // milliseconds
-constexpr qsizetype BatchSize = 128; // files open at once
+constexpr qint64 PumpInterval = 50;   // milliseconds
+constexpr qsizetype BatchSize = 128;  // files open at once, in each of two batches
 
 }  // namespace
 
@@ -31,37 +32,45 @@ std::optional<QString> TimeListRows(ListRowModel& list) {
     }
     double total = 0;
     QElapsedTimer sincePump;
-    for (qsizetype first = 0; first < keys.size();) {
-        // The first row alone, so that messages run right after it; then a batch of files is
-        // opened here and read together.
-        const qsizetype count =
-            sincePump.isValid() ? std::min(BatchSize, keys.size() - first) : qsizetype(1);
-        std::vector<std::optional<platform::ReadOnlyFile>> files;
-        files.reserve(std::size_t(count));
-        std::vector<const platform::ReadOnlyFile*> opened;
-        for (qsizetype i = 0; i < count; ++i) {
-            files.push_back(platform::ReadOnlyFile::open(PathFromRowKey(keys[first + i])));
-            opened.push_back(files.back() ? &*files.back() : nullptr);
-        }
-        const std::vector<std::optional<double>> lengths = platform::readPlayLengths(opened);
-        for (qsizetype i = 0; i < count; ++i) {
-            const std::optional<double>& length = lengths[std::size_t(i)];
-            if (const int row = list.indexOfKey(keys[first + i]); row >= 0) {
-                list.setSubItem(row, TimeItem, length ? PlayTimeText(*length) : QString(), length);
+    // Messages run after the first row, then every PumpInterval: often enough for the window to
+    // answer, seldom enough to cost little beside the files.
+    const auto pumpDue = [&] { return !sincePump.isValid() || sincePump.hasExpired(PumpInterval); };
+    // The files of a batch are read while the next batch is opened, but none is opened ahead of
+    // letting messages run, as a command run meanwhile may change them.
+    std::unique_ptr<platform::PlayLengthReads> reading;
+    qsizetype readingFirst = 0;
+    for (qsizetype first = 0; first < keys.size() || reading;) {
+        std::unique_ptr<platform::PlayLengthReads> opened;
+        const qsizetype openedFirst = first;
+        if (first < keys.size() && !(reading && pumpDue())) {
+            const qsizetype count =
+                sincePump.isValid() ? std::min(BatchSize, keys.size() - first) : qsizetype(1);
+            std::vector<std::optional<platform::ReadOnlyFile>> files;
+            for (; first < openedFirst + count; ++first) {
+                files.push_back(platform::ReadOnlyFile::open(PathFromRowKey(keys[first])));
             }
-            total += length.value_or(0);
+            opened = std::make_unique<platform::PlayLengthReads>(std::move(files));
         }
-        first += count;
-        // Messages run after the first row, then every PumpInterval: often enough for the
-        // window to answer, seldom enough to cost little beside the files.
-        if (sincePump.isValid() && !sincePump.hasExpired(PumpInterval)) {
-            continue;
+        if (reading) {
+            const std::vector<std::optional<double>>& lengths = reading->lengths();
+            for (std::size_t i = 0; i < lengths.size(); ++i) {
+                const QString& key = keys[readingFirst + qsizetype(i)];
+                if (const int row = list.indexOfKey(key); row >= 0) {
+                    list.setSubItem(row, TimeItem,
+                                    lengths[i] ? PlayTimeText(*lengths[i]) : QString(), lengths[i]);
+                }
+                total += lengths[i].value_or(0);
+            }
+            if (!opened && pumpDue()) {
+                platform::pumpMessages();
+                sincePump.start();
+                if (!guard || list.generation() != generation) {
+                    return std::nullopt;
+                }
+            }
         }
-        platform::pumpMessages();
-        sincePump.start();
-        if (!guard || list.generation() != generation) {
-            return std::nullopt;
-        }
+        reading = std::move(opened);
+        readingFirst = openedFirst;
     }
     return TotalPlayTimeText(list.count(), total);
 }

@@ -137,6 +137,20 @@ TEST_F(PlayTimeTest, RowRemovedDuringThePassIsNeverTouched) {
     EXPECT_EQ(status.text(4), "untouched");
 }
 
+TEST_F(PlayTimeTest, ASongReplacedDuringThePassIsTimedAsItIsNow) {
+    addShortSongs(2);
+    // A command that runs while the pass lets window messages run: it writes a longer song
+    // over the second one.
+    QTimer::singleShot(0, &list, [this] {
+        Mp3Builder().frames(2286).writeTo(machine.host("E:\\1.mp3"));  // 59.71 s
+    });
+    showCountAndTime();
+    EXPECT_EQ(timeOf(0), "0 : 3 ");
+    EXPECT_EQ(timeOf(1), "1 : 0 ");
+    // 2.61 + 59.71 = 62.33 s
+    EXPECT_EQ(status.text(4), "Total: 2 Files/Totol Time: 1 Mins: 2 Sec");
+}
+
 TEST_F(PlayTimeTest, ListDeletedDuringThePassEndsIt) {
     Mp3Builder().frames(100).writeTo(machine.host("E:\\a.mp3"));
     auto* doomed = new SongListView("ListView2", {"#", "File Name", "Time"}, &window);

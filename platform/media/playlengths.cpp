@@ -1,6 +1,7 @@
 #include "platform/media/playlengths.h"
 
 #include <QThreadPool>
+#include <utility>
 
 #include "platform/media/mpegfacts.h"
 
@@ -37,6 +38,7 @@ void PlayLengthReads::readRemaining() {
     for (std::size_t i = next_++; i < files_.size(); i = next_++) {
         if (files_[i]) {
             lengths_[i] = readPlayLength(*files_[i]);
+            files_[i].reset();  // closed on the thread that read it
         }
     }
 }

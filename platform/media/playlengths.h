@@ -26,7 +26,7 @@ public:
 private:
     void readRemaining();
 
-    const std::vector<std::optional<ReadOnlyFile>> files_;
+    std::vector<std::optional<ReadOnlyFile>> files_;  // each closed once read
     std::vector<std::optional<double>> lengths_;
     std::atomic<std::size_t> next_ = 0;
     QSemaphore finished_;

@@ -19,6 +19,16 @@ constexpr int TimeItem = 2;
 constexpr qint64 PumpInterval = 50;   // milliseconds
 constexpr qsizetype BatchSize = 128;  // files open at once, in each of two batches
 
+// Opens the files of the keys from first on and starts reading their lengths.
+std::unique_ptr<platform::PlayLengthReads> startBatch(const QStringList& keys, qsizetype first,
+                                                      qsizetype count) {
+    std::vector<std::optional<platform::ReadOnlyFile>> files;
+    for (qsizetype i = first; i < first + count; ++i) {
+        files.push_back(platform::ReadOnlyFile::open(PathFromRowKey(keys[i])));
+    }
+    return std::make_unique<platform::PlayLengthReads>(std::move(files));
+}
+
 }  // namespace
 
 std::optional<QString> TimeListRows(ListRowModel& list) {
@@ -45,11 +55,8 @@ std::optional<QString> TimeListRows(ListRowModel& list) {
         if (first < keys.size() && !(reading && pumpDue())) {
             const qsizetype count =
                 sincePump.isValid() ? std::min(BatchSize, keys.size() - first) : qsizetype(1);
-            std::vector<std::optional<platform::ReadOnlyFile>> files;
-            for (; first < openedFirst + count; ++first) {
-                files.push_back(platform::ReadOnlyFile::open(PathFromRowKey(keys[first])));
-            }
-            opened = std::make_unique<platform::PlayLengthReads>(std::move(files));
+            opened = startBatch(keys, first, count);
+            first += count;
         }
         if (reading) {
             const std::vector<std::optional<double>>& lengths = reading->lengths();

@@ -35,6 +35,10 @@ packages=(
   fusefat
   # the collection bench counts system calls per file
   strace
+  # songs as encoders write them, for the tests of stream facts
+  lame
+  sox
+  libsox-fmt-mp3
   # a tray host, for trying zeltray by hand under a bare X server
   trayer
 )

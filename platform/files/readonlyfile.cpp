@@ -16,7 +16,9 @@ namespace platform {
 std::optional<ReadOnlyFile> ReadOnlyFile::open(const QString& winPath) {
     qint64 size = 0;
     QString host;
-    const int fd = Machine::current().drives().openRead(winPath, &size, &host);
+    // The host path is made only for a command that keeps it.
+    const int fd = Machine::current().drives().openRead(
+        winPath, &size, files::CommandFacts::held() ? &host : nullptr);
     if (fd < 0) {
         return std::nullopt;
     }

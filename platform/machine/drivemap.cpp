@@ -40,7 +40,7 @@ bool isWindowsNameChar(char32_t c) {
     }
 }
 
-bool isWindowsName(const QString& name) {
+bool isWindowsName(QStringView name) {
     // The characters a name cannot hold are ASCII: no unit of a surrogate pair is one of them.
     return std::all_of(name.begin(), name.end(),
                        [](QChar c) { return isWindowsNameChar(c.unicode()); });
@@ -173,6 +173,35 @@ private:
     bool owned_ = false;
 };
 
+// Whether the path begins with a drive letter, a colon and a separator.
+bool hasDriveRoot(const QString& winPath) {
+    const char16_t letter = winPath.isEmpty() ? 0 : winPath[0].toUpper().unicode();
+    return winPath.size() >= 3 && letter >= u'A' && letter <= u'Z' && winPath[1] == u':' &&
+           isSeparator(winPath[2]);
+}
+
+// The path below the drive's root as pathComponents folds it, its components joined by "/".
+std::optional<QString> relativePath(const QString& winPath) {
+    // Most paths name their components once each, with nothing to fold: a single scan checks
+    // them, and their text serves as it stands.
+    const auto plainComponent = [](QStringView c) {
+        return !c.isEmpty() && c != u"." && c != u".." && isWindowsName(c);
+    };
+    if (hasDriveRoot(winPath) && winPath.size() > 3) {
+        QString relative = winPath.sliced(3);
+        relative.replace(u'\\', u'/');
+        const auto components = QStringView(relative).split(u'/');
+        if (std::all_of(components.begin(), components.end(), plainComponent)) {
+            return relative;
+        }
+    }
+    const std::optional<QStringList> components = pathComponents(winPath);
+    if (!components) {
+        return std::nullopt;
+    }
+    return components->join(u'/');
+}
+
 // The host entry of folder that a Windows component names: the exact name first, then the only
 // one that differs in case alone.
 Match matchComponent(const QString& folder, const QString& component, QString& hostName) {
@@ -245,7 +274,11 @@ KeepDrivesOpen::~KeepDrivesOpen() {
 }
 
 std::optional<QString> DriveMap::toHost(const QString& winPath) const {
-    return resolve(winPath, O_PATH, nullptr);
+    const std::optional<QString> relative = resolve(winPath, O_PATH, nullptr);
+    if (!relative) {
+        return std::nullopt;
+    }
+    return hostPath(winPath[0], *relative);
 }
 
 int DriveMap::openRead(const QString& winPath, qint64* size, QString* host) const {
@@ -259,14 +292,14 @@ int DriveMap::openReadWrite(const QString& winPath) const {
 int DriveMap::openFile(const QString& winPath, int access, qint64* size, QString* host) const {
     int fd = -1;
     // Non-blocking, so a named pipe cannot hold the open up; it is refused below.
-    const std::optional<QString> resolved = resolve(winPath, access | O_NONBLOCK, &fd);
+    const std::optional<QString> relative = resolve(winPath, access | O_NONBLOCK, &fd);
     struct stat status {};
     if (fd >= 0 && fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
         if (size) {
             *size = status.st_size;
         }
         if (host) {
-            *host = resolved.value_or(QString());
+            *host = relative ? hostPath(winPath[0], *relative) : QString();
         }
     } else if (fd >= 0) {
         close(fd);
@@ -275,12 +308,15 @@ int DriveMap::openFile(const QString& winPath, int access, qint64* size, QString
     return fd;
 }
 
+QString DriveMap::hostPath(QChar letter, const QString& relative) const {
+    return QDir::cleanPath(hostFolder(letter) + u'/' + relative);
+}
+
 std::optional<QString> DriveMap::resolve(const QString& winPath, int flags, int* opened) const {
-    const std::optional<QStringList> parsed = pathComponents(winPath);
-    if (!parsed) {
+    const std::optional<QString> relative = relativePath(winPath);
+    if (!relative) {
         return std::nullopt;
     }
-    const QStringList& components = *parsed;
     const QString root = hostFolder(winPath[0]);
     const DriveFolder folder(root);
     if (root.isEmpty() || !folder.isOpen()) {
@@ -289,27 +325,24 @@ std::optional<QString> DriveMap::resolve(const QString& winPath, int flags, int*
 
     // Most paths are written as they stand on the disk: one look-up settles them. Others are
     // matched component by component, and the part of them that exists must stay inside.
-    const auto hostPath = [&root](const QString& relative) {
-        return QDir::cleanPath(root + u'/' + relative);
-    };
-    const QString relative = components.join(u'/');
-    switch (folder.reach(relative, flags, opened)) {
+    switch (folder.reach(*relative, flags, opened)) {
         case DriveFolder::Reach::Inside:
-            return hostPath(relative);
+            return relative;
         case DriveFolder::Reach::Outside:
             return std::nullopt;
         case DriveFolder::Reach::Missing:
             break;
     }
     QStringList existing;
-    const std::optional<QStringList> names = walkComponents(root, components, existing);
+    const std::optional<QStringList> names =
+        walkComponents(root, relative->split(u'/', Qt::SkipEmptyParts), existing);
     if (!names || folder.reach(existing.join(u'/')) != DriveFolder::Reach::Inside) {
         return std::nullopt;
     }
     if (opened && existing == *names) {
         folder.reach(names->join(u'/'), flags, opened);
     }
-    return hostPath(names->join(u'/'));
+    return names->join(u'/');
 }
 
 int DriveMap::openFolder(const QString& winPath) const {
@@ -319,9 +352,7 @@ int DriveMap::openFolder(const QString& winPath) const {
 }
 
 std::optional<QStringList> pathComponents(const QString& winPath) {
-    const char16_t letter = winPath.isEmpty() ? 0 : winPath[0].toUpper().unicode();
-    if (winPath.size() < 3 || letter < u'A' || letter > u'Z' || winPath[1] != u':' ||
-        !isSeparator(winPath[2])) {
+    if (!hasDriveRoot(winPath)) {
         return std::nullopt;
     }
     QStringList components;

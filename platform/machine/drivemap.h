@@ -38,8 +38,10 @@ public:
     std::optional<QString> toWindows(const QString& hostPath) const;
 
 private:
-    // Resolves the path; with opened given, also opens it with the flags (-1 when it can't be).
+    // Resolves the path to the one below the drive's folder ("/" between components); with
+    // opened given, also opens it with the flags (-1 when it can't be).
     std::optional<QString> resolve(const QString& winPath, int flags, int* opened) const;
+    QString hostPath(QChar letter, const QString& relative) const;
     int openFile(const QString& winPath, int access, qint64* size, QString* host) const;
 
     QMap<QChar, QString> folders_;

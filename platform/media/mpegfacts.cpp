@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -106,7 +107,16 @@ long vbriFrameCount(mpg123_handle* handle) {
     return long(qFromBigEndian<quint32>(body + at + 14));
 }
 
-std::optional<MpegFacts> readStream(mpg123_handle* handle, BlockReader& reader) {
+// What the first audio frame and a Xing or VBRI header tell, before the file's end is looked at.
+struct Stream {
+    MpegFacts facts;  // all but the length and bit rate
+    int frameKbps = 0;
+    bool variable = false;
+    off_t audioStart = 0;
+    double headerSeconds = -1;  // from a header's frame count; negative without one
+};
+
+std::optional<Stream> readStream(mpg123_handle* handle, BlockReader& reader) {
     long rate = 0;
     int channels = 0;
     int encoding = 0;
@@ -116,46 +126,53 @@ std::optional<MpegFacts> readStream(mpg123_handle* handle, BlockReader& reader) 
         mpg123_info2(handle, &info) != MPG123_OK || rate <= 0) {
         return std::nullopt;
     }
-    MpegFacts facts;
+    Stream stream;
+    MpegFacts& facts = stream.facts;
     facts.sampleRate = int(rate);
     facts.channels = channels;
     facts.version = info.version == MPG123_1_0 ? 1 : info.version == MPG123_2_0 ? 2 : 25;
     facts.layer = info.layer;
     facts.mode = info.mode;
     facts.crc = (info.flags & MPG123_CRC) != 0;
+    stream.frameKbps = info.bitrate;
 
-    // The audio runs from the first audio frame (past a Xing header) to an ID3v1 block.
-    off_t audioStart = mpg123_framepos(handle);
+    // The audio starts at the first audio frame (past a Xing header).
+    stream.audioStart = mpg123_framepos(handle);
     const long vbriFrames = vbriFrameCount(handle);
     if (vbriFrames > 0) {
-        audioStart += info.framesize;
+        stream.audioStart += info.framesize;
     }
-    const off_t audioEnd = reader.size - (endsWithId3v1(reader.fd, reader.size) ? 128 : 0);
-    const double audioBits = 8.0 * double(std::max<off_t>(audioEnd - audioStart, 0));
-
-    // A Xing or VBRI header counts the frames; without one every frame has the first one's
-    // bit rate, so the audio's size gives the time exactly (a free-format stream names no rate
-    // and gets no time).
     const off_t headerSamples = mpg123_length(handle);
     if (headerSamples >= 0) {
-        facts.lengthSeconds = double(headerSamples) / double(rate);
+        stream.headerSeconds = double(headerSamples) / double(rate);
     } else if (vbriFrames > 0) {
         const int layer3Samples = facts.version == 1 ? 1152 : 576;
-        facts.lengthSeconds = double(vbriFrames) * layer3Samples / double(rate);
-    } else if (info.bitrate > 0) {
-        facts.lengthSeconds = audioBits / (info.bitrate * 1000.0);
+        stream.headerSeconds = double(vbriFrames) * layer3Samples / double(rate);
     }
-    // A variable stream reports its average rate, as a player's display of it does.
-    const bool variable = info.vbr != MPG123_CBR || vbriFrames > 0;
-    facts.bitRate = variable && facts.lengthSeconds > 0
-                        ? int(std::lround(audioBits / facts.lengthSeconds))
-                        : info.bitrate * 1000;
-    return facts;
+    stream.variable = info.vbr != MPG123_CBR || vbriFrames > 0;
+    return stream;
 }
 
-}  // namespace
+// The bits of audio, which run from the first audio frame to an ID3v1 block.
+double audioBits(const Stream& stream, const BlockReader& reader) {
+    const off_t audioEnd = reader.size - (endsWithId3v1(reader.fd, reader.size) ? 128 : 0);
+    return 8.0 * double(std::max<off_t>(audioEnd - stream.audioStart, 0));
+}
 
-std::optional<MpegFacts> readMpegFacts(const ReadOnlyFile& file) {
+// A header counts the frames; without one every frame has the first one's bit rate, so the
+// audio's size gives the time exactly (a free-format stream names no rate and gets no time).
+double lengthSeconds(const Stream& stream, const BlockReader& reader) {
+    if (stream.headerSeconds >= 0) {
+        return stream.headerSeconds;
+    }
+    return stream.frameKbps > 0 ? audioBits(stream, reader) / (stream.frameKbps * 1000.0) : 0;
+}
+
+// Runs read on the stream of the file, on this thread's handle.
+template <typename Result>
+std::optional<Result> withStream(
+    const ReadOnlyFile& file,
+    const std::function<Result(const Stream&, const BlockReader&)>& read) {
     mpg123_handle* handle = threadHandle();
     BlockReader reader;
     reader.fd = file.handle();
@@ -163,9 +180,30 @@ std::optional<MpegFacts> readMpegFacts(const ReadOnlyFile& file) {
     if (handle == nullptr || reader.fd < 0) {
         return std::nullopt;
     }
-    std::optional<MpegFacts> facts = readStream(handle, reader);
+    const std::optional<Stream> stream = readStream(handle, reader);
     mpg123_close(handle);
-    return facts;
+    if (!stream) {
+        return std::nullopt;
+    }
+    return read(*stream, reader);
+}
+
+}  // namespace
+
+std::optional<MpegFacts> readMpegFacts(const ReadOnlyFile& file) {
+    return withStream<MpegFacts>(file, [](const Stream& stream, const BlockReader& reader) {
+        MpegFacts facts = stream.facts;
+        facts.lengthSeconds = lengthSeconds(stream, reader);
+        // A variable stream reports its average rate, as a player's display of it does.
+        facts.bitRate = stream.variable && facts.lengthSeconds > 0
+                            ? int(std::lround(audioBits(stream, reader) / facts.lengthSeconds))
+                            : stream.frameKbps * 1000;
+        return facts;
+    });
+}
+
+std::optional<double> readPlayLength(const ReadOnlyFile& file) {
+    return withStream<double>(file, lengthSeconds);
 }
 
 }  // namespace platform

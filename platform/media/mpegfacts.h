@@ -21,5 +21,8 @@ struct MpegFacts {
 // The facts of a file open for reading; nothing when it holds no MPEG audio frame. The file's
 // position is left where it was.
 std::optional<MpegFacts> readMpegFacts(const ReadOnlyFile& file);
+// The play length alone, in seconds, as readMpegFacts gives it: the file's end is looked at only
+// when no header counts the frames.
+std::optional<double> readPlayLength(const ReadOnlyFile& file);
 
 }  // namespace platform

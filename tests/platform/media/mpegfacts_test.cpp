@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
 #include "tests/support/machinefixture.h"
 #include "tests/support/mp3builder.h"
 
@@ -12,6 +16,11 @@ namespace {
 std::optional<MpegFacts> readMpegFacts(const QString& winPath) {
     const std::optional<platform::ReadOnlyFile> file = platform::ReadOnlyFile::open(winPath);
     return file ? platform::readMpegFacts(*file) : std::nullopt;
+}
+
+std::optional<double> readPlayLength(const QString& winPath) {
+    const std::optional<platform::ReadOnlyFile> file = platform::ReadOnlyFile::open(winPath);
+    return file ? platform::readPlayLength(*file) : std::nullopt;
 }
 
 // Files on a drive E: of their own.
@@ -25,8 +34,18 @@ protected:
         return winPath;
     }
 
-    std::optional<MpegFacts> factsOf(const Mp3Builder& song) {
-        return readMpegFacts(write("song.mp3", song.bytes()));
+    std::optional<MpegFacts> factsOf(const Mp3Builder& song) { return factsOf(song.bytes()); }
+
+    // The facts of the song, after checking that the play length alone is the same.
+    std::optional<MpegFacts> factsOf(const QByteArray& song) {
+        const QString path = write("song.mp3", song);
+        std::optional<MpegFacts> facts = readMpegFacts(path);
+        const std::optional<double> length = readPlayLength(path);
+        EXPECT_EQ(length.has_value(), facts.has_value());
+        if (facts && length) {
+            EXPECT_EQ(*length, facts->lengthSeconds);
+        }
+        return facts;
     }
 
     MachineFixture machine;
@@ -124,6 +143,7 @@ TEST_F(MpegFactsTest, NothingForFilesWithoutMpegAudio) {
     for (const QString& path : {text, empty, zeros, onlyTags, QStringLiteral("E:\\gone\\song.mp3"),
                                 QStringLiteral("E:\\")}) {
         EXPECT_FALSE(readMpegFacts(path).has_value()) << path.toStdString();
+        EXPECT_FALSE(readPlayLength(path).has_value()) << path.toStdString();
     }
 }
 
@@ -143,7 +163,7 @@ TEST_F(MpegFactsTest, TakesTheLengthFromTheHeaderNotFromTheFrames) {
 // at, so zeros in their place still count as audio.
 TEST_F(MpegFactsTest, TakesAConstantRateLengthFromTheSize) {
     const QByteArray song = Mp3Builder().frames(2).bytes() + QByteArray(1000000, '\0');
-    const std::optional<MpegFacts> facts = readMpegFacts(write("song.mp3", song));
+    const std::optional<MpegFacts> facts = factsOf(song);
     ASSERT_TRUE(facts.has_value());
     EXPECT_NEAR(facts->lengthSeconds, song.size() * 8 / 128000.0, 0.001);
 }
@@ -162,6 +182,91 @@ TEST_F(MpegFactsTest, EachFileReportsItsOwnFacts) {
     EXPECT_EQ(facts->bitRate, 128000);
     EXPECT_EQ(facts->channels, 1);
     EXPECT_FALSE(facts->crc);
+}
+
+// Songs as encoders write them, cut and framed as they come. A length counted by a header is
+// believed; without one the audio's bytes give it.
+class EncodedSongTest : public MpegFactsTest {
+protected:
+    static void SetUpTestSuite() {
+        folder = new QTemporaryDir;
+        run("sox", {"-n", "-r", "44100", "-c", "2", "tone.wav", "synth", "3", "sine", "440"});
+        run("lame", {"--quiet", "-b", "128", "tone.wav", "cbr.mp3"});
+        run("lame", {"--quiet", "-t", "-b", "128", "tone.wav", "bare.mp3"});
+        run("lame", {"--quiet", "-V", "2", "tone.wav", "vbr.mp3"});
+        run("lame",
+            {"--quiet", "-b", "128", "--tt", "A title", "--id3v2-only", "tone.wav", "tagged.mp3"});
+        run("sox", {"tone.wav", "-C", "128", "sox.mp3"});
+    }
+    static void TearDownTestSuite() { delete folder; }
+
+    static void run(const QString& program, const QStringList& arguments) {
+        QProcess process;
+        process.setWorkingDirectory(folder->path());
+        process.start(program, arguments);
+        ASSERT_TRUE(process.waitForFinished(60000) && process.exitCode() == 0)
+            << program.toStdString() << ": " << process.readAllStandardError().toStdString();
+    }
+    static QByteArray made(const char* name) {
+        QFile file(folder->filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static inline QTemporaryDir* folder = nullptr;
+};
+
+TEST_F(EncodedSongTest, ReportsTheLengthEncodersWrote) {
+    const QByteArray bare = made("bare.mp3");
+    const QByteArray junk = QByteArray("not a frame ").repeated(100);
+    struct Case {
+        const char* name;
+        QByteArray song;
+        int bitRate;  // 0: a variable stream
+    };
+    const Case cases[] = {
+        {"lame constant rate, Info header", made("cbr.mp3"), 128000},
+        {"lame constant rate, no header", bare, 128000},
+        {"lame variable rate, Xing header", made("vbr.mp3"), 0},
+        {"ID3v2 tag in front", made("tagged.mp3"), 128000},
+        {"sox", made("sox.mp3"), 128000},
+        {"junk before the first frame", junk + bare, 128000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.song.isEmpty());
+        const std::optional<MpegFacts> facts = factsOf(c.song);
+        ASSERT_TRUE(facts.has_value());
+        // Three seconds of tone, with the encoder's delay and padding: under three more frames.
+        EXPECT_GE(facts->lengthSeconds, 3.0);
+        EXPECT_LT(facts->lengthSeconds, 3.0 + 3 * 1152 / 44100.0);
+        EXPECT_EQ(facts->sampleRate, 44100);
+        EXPECT_EQ(facts->channels, 2);
+        EXPECT_EQ(facts->version, 1);
+        EXPECT_EQ(facts->layer, 3);
+        if (c.bitRate > 0) {
+            EXPECT_EQ(facts->bitRate, c.bitRate);
+        } else {
+            EXPECT_GT(facts->bitRate, 32000);
+            EXPECT_LT(facts->bitRate, 320000);
+        }
+    }
+    // The same audio times the same whether a header counts it, a tag or junk comes first.
+    const double bareLength = factsOf(bare)->lengthSeconds;
+    EXPECT_NEAR(factsOf(made("cbr.mp3"))->lengthSeconds, bareLength, 0.001);
+    EXPECT_EQ(factsOf(made("tagged.mp3"))->lengthSeconds, factsOf(made("cbr.mp3"))->lengthSeconds);
+    EXPECT_EQ(factsOf(junk + bare)->lengthSeconds, bareLength);
+}
+
+TEST_F(EncodedSongTest, TimesATruncatedSongByWhatItsHeaderOrItsBytesTell) {
+    const QByteArray vbr = made("vbr.mp3");
+    const QByteArray bare = made("bare.mp3");
+    const std::optional<MpegFacts> cutVbr = factsOf(vbr.left(vbr.size() / 2));
+    ASSERT_TRUE(cutVbr.has_value());
+    EXPECT_EQ(cutVbr->lengthSeconds, factsOf(vbr)->lengthSeconds);
+    const QByteArray cutBare = bare.left(bare.size() / 2 + 101);
+    const std::optional<MpegFacts> cut = factsOf(cutBare);
+    ASSERT_TRUE(cut.has_value());
+    EXPECT_NEAR(cut->lengthSeconds, cutBare.size() * 8 / 128000.0, 1e-9);
 }
 
 }  // namespace

@@ -65,6 +65,26 @@ TEST_F(PlayTimeTest, EachRowShowsItsTimeAndThePanelTheTotal) {
     EXPECT_EQ(status.text(4), "Total: 3 Files/Totol Time: 5 Mins: 31 Sec");
 }
 
+// A long list is read many files at a time: every row still gets its own file's time.
+TEST_F(PlayTimeTest, EveryRowOfALongListGetsItsOwnTime) {
+    Mp3Builder().frames(2286).writeTo(machine.host("E:\\minute.mp3"));                 // 59.71 s
+    Mp3Builder().vbr({96, 128, 320}).frames(1000).writeTo(machine.host("E:\\v.mp3"));  // 26.12 s
+    Mp3Builder().frames(100).writeTo(machine.host("E:\\short.mp3"));                   // 2.61 s
+    const QString paths[] = {"E:\\minute.mp3", "E:\\v.mp3", "E:\\short.mp3", "E:\\gone.mp3"};
+    const QString times[] = {"1 : 0 ", "0 : 26 ", "0 : 3 ", ""};
+    for (int i = 0; i < 300; ++i) {
+        addRow(paths[i % 4]);
+    }
+
+    showCountAndTime();
+
+    for (int row = 0; row < 300; ++row) {
+        EXPECT_EQ(timeOf(row), times[row % 4]) << "row " << row;
+    }
+    // 75 * (59.7159 + 26.1224 + 2.6122) = 6633.80 s
+    EXPECT_EQ(status.text(4), "Total: 300 Files/Totol Time: 110 Mins: 34 Sec");
+}
+
 TEST_F(PlayTimeTest, UnreadableFilesGetNoTimeAndAddNothing) {
     Mp3Builder().frames(2286).writeTo(machine.host("E:\\a.mp3"));
     machine.writeFile("E:\\notes.mp3", "not an mp3 at all");
@@ -115,6 +135,20 @@ TEST_F(PlayTimeTest, RowRemovedDuringThePassIsNeverTouched) {
     EXPECT_EQ(timeOf(0), "0 : 3 ");
     EXPECT_EQ(timeOf(1), "");
     EXPECT_EQ(status.text(4), "untouched");
+}
+
+TEST_F(PlayTimeTest, ASongReplacedDuringThePassIsTimedAsItIsNow) {
+    addShortSongs(2);
+    // A command that runs while the pass lets window messages run: it writes a longer song
+    // over the second one.
+    QTimer::singleShot(0, &list, [this] {
+        Mp3Builder().frames(2286).writeTo(machine.host("E:\\1.mp3"));  // 59.71 s
+    });
+    showCountAndTime();
+    EXPECT_EQ(timeOf(0), "0 : 3 ");
+    EXPECT_EQ(timeOf(1), "1 : 0 ");
+    // 2.61 + 59.71 = 62.33 s
+    EXPECT_EQ(status.text(4), "Total: 2 Files/Totol Time: 1 Mins: 2 Sec");
 }
 
 TEST_F(PlayTimeTest, ListDeletedDuringThePassEndsIt) {

@@ -216,6 +216,42 @@ std::optional<QStringList> walkComponents(const QString& root, const QStringList
     return names;
 }
 
+// The names of a drive-letter path below the drive's root joined by "/", when the path is
+// written plainly: backslashes alone between names that are Windows names, none of them empty,
+// "." or "..". Nothing for any other path, which pathComponents takes apart.
+std::optional<QString> plainRelative(const QString& winPath) {
+    const char16_t letter = winPath.isEmpty() ? 0 : winPath[0].toUpper().unicode();
+    if (winPath.size() < 3 || letter < u'A' || letter > u'Z' || winPath[1] != u':' ||
+        winPath[2] != u'\\') {
+        return std::nullopt;
+    }
+    QString relative = winPath.sliced(3);
+    qsizetype nameStart = 0;
+    for (qsizetype i = 0; i <= relative.size(); ++i) {
+        const bool end = i == relative.size();
+        if (!end && relative[i] != u'\\') {
+            if (!isWindowsNameChar(relative[i].unicode())) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        const QStringView name = QStringView(relative).sliced(nameStart, i - nameStart);
+        if ((name.isEmpty() && !relative.isEmpty()) || name == u"." || name == u"..") {
+            return std::nullopt;
+        }
+        if (!end) {
+            relative[i] = u'/';
+        }
+        nameStart = i + 1;
+    }
+    return relative;
+}
+
+// The host path of names below a drive's folder, joined by "/", "." and ".." folded.
+QString hostPathOf(const QString& root, const QString& relative) {
+    return QDir::cleanPath(root + u'/' + relative);
+}
+
 }  // namespace
 
 void DriveMap::map(QChar letter, const QString& hostFolder) {
@@ -276,11 +312,16 @@ int DriveMap::openFile(const QString& winPath, int access, qint64* size, QString
 }
 
 std::optional<QString> DriveMap::resolve(const QString& winPath, int flags, int* opened) const {
-    const std::optional<QStringList> parsed = pathComponents(winPath);
-    if (!parsed) {
-        return std::nullopt;
+    // Most paths are written plainly: their names need not be split apart and joined again.
+    std::optional<QString> relative = plainRelative(winPath);
+    std::optional<QStringList> components;
+    if (!relative) {
+        components = pathComponents(winPath);
+        if (!components) {
+            return std::nullopt;
+        }
+        relative = components->join(u'/');
     }
-    const QStringList& components = *parsed;
     const QString root = hostFolder(winPath[0]);
     const DriveFolder folder(root);
     if (root.isEmpty() || !folder.isOpen()) {
@@ -289,27 +330,29 @@ std::optional<QString> DriveMap::resolve(const QString& winPath, int flags, int*
 
     // Most paths are written as they stand on the disk: one look-up settles them. Others are
     // matched component by component, and the part of them that exists must stay inside.
-    const auto hostPath = [&root](const QString& relative) {
-        return QDir::cleanPath(root + u'/' + relative);
-    };
-    const QString relative = components.join(u'/');
-    switch (folder.reach(relative, flags, opened)) {
+    switch (folder.reach(*relative, flags, opened)) {
         case DriveFolder::Reach::Inside:
-            return hostPath(relative);
+            // A plain path below the drive's folder, which is clean, is clean as it stands.
+            return components || relative->isEmpty() || root.endsWith(u'/')
+                       ? hostPathOf(root, *relative)
+                       : root + u'/' + *relative;
         case DriveFolder::Reach::Outside:
             return std::nullopt;
         case DriveFolder::Reach::Missing:
             break;
     }
+    if (!components) {
+        components = pathComponents(winPath);
+    }
     QStringList existing;
-    const std::optional<QStringList> names = walkComponents(root, components, existing);
+    const std::optional<QStringList> names = walkComponents(root, *components, existing);
     if (!names || folder.reach(existing.join(u'/')) != DriveFolder::Reach::Inside) {
         return std::nullopt;
     }
     if (opened && existing == *names) {
         folder.reach(names->join(u'/'), flags, opened);
     }
-    return hostPath(names->join(u'/'));
+    return hostPathOf(root, names->join(u'/'));
 }
 
 int DriveMap::openFolder(const QString& winPath) const {

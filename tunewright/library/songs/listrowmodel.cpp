@@ -28,16 +28,25 @@ ListRowModel::ListRowModel(const QStringList& columnCaptions, QObject* parent)
 }
 
 int ListRowModel::addRow(const QString& key, const QString& text, const SubItemCells& subItems) {
-    if (!key.isEmpty() && keys_.contains(key)) {
-        return -1;
+    // One look-up both refuses a key already there and takes the new one.
+    int* keyed = nullptr;
+    if (!key.isEmpty()) {
+        const qsizetype known = keys_.size();
+        keyed = &keys_[key];
+        if (keys_.size() == known) {
+            return -1;
+        }
     }
     Row added{key, {}, {}};
     added.cells.at(0).text = text;
     std::copy(subItems.begin(), subItems.end(), added.cells.begin() + 1);
     const int row = placing() ? placeFor(added, -1) : count();
+    if (keyed) {
+        *keyed = row;
+    }
     beginInsertRows({}, row, row);
-    rows_.insert(row, added);
-    reindex(row, count() - 1);
+    rows_.insert(row, std::move(added));
+    reindex(row + 1, count() - 1);
     endInsertRows();
     return row;
 }

@@ -7,6 +7,11 @@ namespace {
 struct Facts {
     int holds = 0;
     QHash<QString, FileFacts> files;
+    // The file asked for last: a song's steps ask for one file several times in a row. Its
+    // facts stay where they are until the next file is added.
+    QString lastKey;
+    FileFacts* last = nullptr;
+    qsizetype filesAtLast = 0;
     QHash<QByteArray, std::optional<bool>> markedFolders;
     QHash<dev_t, std::optional<bool>> fatDevices;
     QHash<QByteArray, std::optional<FolderEntries>> folders;
@@ -49,7 +54,16 @@ bool CommandFacts::held() {
 
 FileFacts* CommandFacts::file(const QString& winPath) {
     Facts& held = facts();
-    return held.holds > 0 ? &held.files[keyOf(winPath)] : nullptr;
+    if (held.holds == 0) {
+        return nullptr;
+    }
+    const QString key = keyOf(winPath);
+    if (held.last == nullptr || held.files.size() != held.filesAtLast || key != held.lastKey) {
+        held.last = &held.files[key];
+        held.lastKey = key;
+        held.filesAtLast = held.files.size();
+    }
+    return held.last;
 }
 
 void CommandFacts::learnSize(const QString& winPath, qint64 size) {
@@ -77,6 +91,8 @@ void CommandFacts::forget() {
     Facts& held = facts();
     held.folders.clear();
     held.files.clear();
+    held.last = nullptr;
+    held.lastKey.clear();
     held.markedFolders.clear();
     held.fatDevices.clear();
 }

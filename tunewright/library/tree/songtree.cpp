@@ -62,8 +62,12 @@ void ListNodeSongs(const SongTreeNode& node, ListRowModel& list) {
     const QString mask = CountSongsMask();
     for (int n = 1; n <= SongTable::Capacity && Songs.record(n).isUsed(); ++n) {
         const SongRecord& song = Songs.record(n);
-        if (song.Removed == 0 && node.takes(song)) {
-            AddSongListItem(list, RowKey(list.count(), song.fullPath()), n, list.count() + 1, mask);
+        if (song.Removed != 0) {
+            continue;
+        }
+        const QString path = song.fullPath();
+        if (node.takes(song, path)) {
+            AddSongListItem(list, RowKey(list.count(), path), n, list.count() + 1, mask);
         }
     }
 }

@@ -22,10 +22,22 @@ Facts& facts() {
     return held;
 }
 
+// Whether the path has neither "/" nor doubled backslashes, as most are written: one pass.
+bool isKeyAsWritten(const QString& winPath) {
+    QChar previous;
+    for (const QChar c : winPath) {
+        if (c == u'/' || (c == u'\\' && previous == u'\\')) {
+            return false;
+        }
+        previous = c;
+    }
+    return true;
+}
+
 // One key for the spellings of a path that name the same file by the same names: "/" as "\",
 // doubled backslashes as one. Other spellings (case, "..") are only looked up again.
 QString keyOf(const QString& winPath) {
-    if (!winPath.contains(u'/') && !winPath.contains(QLatin1String("\\\\"))) {
+    if (isKeyAsWritten(winPath)) {
         return winPath;
     }
     QString key = winPath;

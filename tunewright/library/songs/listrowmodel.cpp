@@ -92,6 +92,11 @@ void ListRowModel::clear() {
     endResetModel();
 }
 
+void ListRowModel::reserve(int rows) {
+    rows_.reserve(rows);
+    keys_.reserve(rows);
+}
+
 void ListRowModel::reindex(int first, int last) {
     for (int i = first; i <= last; ++i) {
         if (!rows_.at(i).key.isEmpty()) {

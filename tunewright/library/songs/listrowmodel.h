@@ -35,6 +35,8 @@ public:
     int addRow(const QString& key, const QString& text, const SubItemCells& subItems = {});
     void removeRowAt(int row);
     void clear();
+    // Makes room for that many rows in all, so a fill of thousands grows nothing row by row.
+    void reserve(int rows);
 
     int count() const { return static_cast<int>(rows_.size()); }
     // Removes the rows at the given positions, all in one go.

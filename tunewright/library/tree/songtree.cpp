@@ -60,6 +60,7 @@ void ListNodeSongs(const SongTreeNode& node, ListRowModel& list) {
     // A song's file is looked up once for whether it is there and its size.
     const platform::files::CommandFacts facts;
     const QString mask = CountSongsMask();
+    list.reserve(list.count() + Songs.usedCount());
     for (int n = 1; n <= SongTable::Capacity && Songs.record(n).isUsed(); ++n) {
         const SongRecord& song = Songs.record(n);
         if (song.Removed != 0) {

@@ -1,28 +1,14 @@
 #include "platform/files/commandfacts.h"
 
-#include <utility>
+#include "platform/paths/hashedpath.h"
 
 namespace platform::files {
 
 namespace {
 
-// A path with its hash, worked out once. Thousands of paths of one length share long beginnings:
-// the table's search compares their hashes, and reads the text of one only when they agree.
-struct FileKey {
-    explicit FileKey(QString text) : hash(qHash(text)), path(std::move(text)) {}
-
-    friend bool operator==(const FileKey& a, const FileKey& b) noexcept {
-        return a.hash == b.hash && a.path == b.path;
-    }
-    friend size_t qHash(const FileKey& key, size_t seed) noexcept { return key.hash ^ seed; }
-
-    size_t hash;
-    QString path;
-};
-
 struct Facts {
     int holds = 0;
-    QHash<FileKey, FileFacts> files;
+    QHash<HashedPath, FileFacts> files;
     // The file asked for last: a song's steps ask for one file several times in a row. Its
     // facts stay where they are until the next file is added.
     QString lastKey;
@@ -87,7 +73,7 @@ FileFacts* CommandFacts::file(const QString& winPath) {
     }
     const QString key = keyOf(winPath);
     if (held.last == nullptr || held.files.size() != held.filesAtLast || key != held.lastKey) {
-        held.last = &held.files[FileKey(key)];
+        held.last = &held.files[HashedPath(key)];
         held.lastKey = key;
         held.filesAtLast = held.files.size();
     }

@@ -32,7 +32,7 @@ int ListRowModel::addRow(const QString& key, const QString& text, const SubItemC
     int* keyed = nullptr;
     if (!key.isEmpty()) {
         const qsizetype known = keys_.size();
-        keyed = &keys_[key];
+        keyed = &keys_[platform::HashedPath(key)];
         if (keys_.size() == known) {
             return -1;
         }
@@ -53,7 +53,7 @@ int ListRowModel::addRow(const QString& key, const QString& text, const SubItemC
 
 void ListRowModel::removeRowAt(int row) {
     beginRemoveRows({}, row, row);
-    keys_.remove(rows_.at(row).key);
+    keys_.remove(platform::HashedPath(rows_.at(row).key));
     rows_.removeAt(row);
     reindex(row, count() - 1);
     ++generation_;
@@ -75,7 +75,7 @@ void ListRowModel::removeRowsAt(QList<int> positions) {
         }
         beginRemoveRows({}, first, last);
         for (int row = first; row <= last; ++row) {
-            keys_.remove(rows_.at(row).key);
+            keys_.remove(platform::HashedPath(rows_.at(row).key));
         }
         rows_.remove(first, last - first + 1);
         endRemoveRows();
@@ -100,7 +100,7 @@ void ListRowModel::reserve(int rows) {
 void ListRowModel::reindex(int first, int last) {
     for (int i = first; i <= last; ++i) {
         if (!rows_.at(i).key.isEmpty()) {
-            keys_[rows_.at(i).key] = i;
+            keys_[platform::HashedPath(rows_.at(i).key)] = i;
         }
     }
 }
@@ -110,10 +110,10 @@ bool ListRowModel::setKey(int row, const QString& key) {
     if (key == changed.key) {
         return true;
     }
-    if (!key.isEmpty() && keys_.contains(key)) {
+    if (!key.isEmpty() && keys_.contains(platform::HashedPath(key))) {
         return false;
     }
-    keys_.remove(changed.key);
+    keys_.remove(platform::HashedPath(changed.key));
     changed.key = key;
     reindex(row, row);
     return true;

@@ -8,6 +8,8 @@
 #include <array>
 #include <optional>
 
+#include "platform/paths/hashedpath.h"
+
 // The rows of a list view: each row has a unique key, a text (the first column) and seven
 // sub-items (the other columns). The views show whichever columns the list has.
 //
@@ -42,7 +44,7 @@ public:
     // Removes the rows at the given positions, all in one go.
     void removeRowsAt(QList<int> positions);
 
-    int indexOfKey(const QString& key) const { return keys_.value(key, -1); }
+    int indexOfKey(const QString& key) const { return keys_.value(platform::HashedPath(key), -1); }
     QString key(int row) const { return rows_.at(row).key; }
     // Gives the row another key; false, and nothing changed, when another row holds it.
     bool setKey(int row, const QString& key);
@@ -111,7 +113,7 @@ private:
 
     QStringList captions_;
     QList<Row> rows_;
-    QHash<QString, int> keys_;
+    QHash<platform::HashedPath, int> keys_;
     QVariant decoration_;
     quint64 generation_ = 0;
     int sortColumn_ = 0;

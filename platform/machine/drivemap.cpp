@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QStringBuilder>
 #include <QStringList>
 
 #include "platform/machine/foldernames.h"
@@ -335,7 +336,7 @@ std::optional<QString> DriveMap::resolve(const QString& winPath, int flags, int*
             // A plain path below the drive's folder, which is clean, is clean as it stands.
             return components || relative->isEmpty() || root.endsWith(u'/')
                        ? hostPathOf(root, *relative)
-                       : root + u'/' + *relative;
+                       : QString(root % QLatin1Char('/') % *relative);
         case DriveFolder::Reach::Outside:
             return std::nullopt;
         case DriveFolder::Reach::Missing:

@@ -1,7 +1,9 @@
 #include "tunewright/library/songs/songrecord.h"
 
+#include <QStringBuilder>
+
 QString SongRecord::fullPath() const {
-    QString path = Folder + QLatin1Char('\\') + FileName;
+    QString path = Folder % QLatin1Char('\\') % FileName;
     // Each pair of backslashes becomes one, from the left on (three make two), in place: asked
     // for at each step of every song.
     qsizetype to = path.indexOf(QLatin1String("\\\\"));

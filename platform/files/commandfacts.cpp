@@ -1,12 +1,19 @@
 #include "platform/files/commandfacts.h"
 
+#include "platform/paths/hashedpath.h"
+
 namespace platform::files {
 
 namespace {
 
 struct Facts {
     int holds = 0;
-    QHash<QString, FileFacts> files;
+    QHash<HashedPath, FileFacts> files;
+    // The file asked for last: a song's steps ask for one file several times in a row. Its
+    // facts stay where they are until the next file is added.
+    QString lastKey;
+    FileFacts* last = nullptr;
+    qsizetype filesAtLast = 0;
     QHash<QByteArray, std::optional<bool>> markedFolders;
     QHash<dev_t, std::optional<bool>> fatDevices;
     QHash<QByteArray, std::optional<FolderEntries>> folders;
@@ -17,10 +24,22 @@ Facts& facts() {
     return held;
 }
 
+// Whether the path has neither "/" nor doubled backslashes, as most are written: one pass.
+bool isKeyAsWritten(const QString& winPath) {
+    QChar previous;
+    for (const QChar c : winPath) {
+        if (c == u'/' || (c == u'\\' && previous == u'\\')) {
+            return false;
+        }
+        previous = c;
+    }
+    return true;
+}
+
 // One key for the spellings of a path that name the same file by the same names: "/" as "\",
 // doubled backslashes as one. Other spellings (case, "..") are only looked up again.
 QString keyOf(const QString& winPath) {
-    if (!winPath.contains(u'/') && !winPath.contains(QLatin1String("\\\\"))) {
+    if (isKeyAsWritten(winPath)) {
         return winPath;
     }
     QString key = winPath;
@@ -49,7 +68,16 @@ bool CommandFacts::held() {
 
 FileFacts* CommandFacts::file(const QString& winPath) {
     Facts& held = facts();
-    return held.holds > 0 ? &held.files[keyOf(winPath)] : nullptr;
+    if (held.holds == 0) {
+        return nullptr;
+    }
+    const QString key = keyOf(winPath);
+    if (held.last == nullptr || held.files.size() != held.filesAtLast || key != held.lastKey) {
+        held.last = &held.files[HashedPath(key)];
+        held.lastKey = key;
+        held.filesAtLast = held.files.size();
+    }
+    return held.last;
 }
 
 void CommandFacts::learnSize(const QString& winPath, qint64 size) {
@@ -77,6 +105,8 @@ void CommandFacts::forget() {
     Facts& held = facts();
     held.folders.clear();
     held.files.clear();
+    held.last = nullptr;
+    held.lastKey.clear();
     held.markedFolders.clear();
     held.fatDevices.clear();
 }

@@ -17,6 +17,24 @@ namespace platform::files {
 
 namespace {
 
+// The order of a.compare(b, Qt::CaseInsensitive). A folder's hundreds of names are sorted by
+// it: as long as both are ASCII, their letters are folded here, without a look at Unicode's.
+int compareIgnoringCase(const QString& a, const QString& b) {
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x >= 0x80 || y >= 0x80) {
+            return a.compare(b, Qt::CaseInsensitive);
+        }
+        const auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c; };
+        if (fold(x) != fold(y)) {
+            return fold(x) < fold(y) ? -1 : 1;
+        }
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 std::optional<FolderEntries> readEntries(const QByteArray& hostFolder) {
     const int fd = open(hostFolder.constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -125,7 +143,7 @@ QStringList FolderListing::names(
         names.append(std::move(name));
     }
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int order = a.compare(b, Qt::CaseInsensitive);
+        const int order = compareIgnoringCase(a, b);
         return order != 0 ? order < 0 : a < b;
     });
     return names;

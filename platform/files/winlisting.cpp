@@ -3,6 +3,7 @@
 #include <dirent.h>
 
 #include <QFile>
+#include <QStringBuilder>
 
 #include "platform/files/commandfacts.h"
 #include "platform/files/folderlisting.h"
@@ -35,7 +36,7 @@ QStringList shownNames(const QString& winFolder, Kind wanted, const WildcardMatc
     }
     return listing->names(wanted, match, [&winFolder](const QString& name, unsigned char type) {
         if (type == DT_REG && !name.contains(u'?')) {
-            CommandFacts::file(winFolder + u'\\' + name)->visible = true;
+            CommandFacts::file(winFolder % QLatin1Char('\\') % name)->visible = true;
         }
     });
 }

@@ -2,7 +2,9 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <map>
+#include <utility>
 
 #include "platform/machine/machine.h"
 
@@ -26,19 +28,36 @@ QByteArray codecName(int codePage) {
 // Making a decoder costs far more than decoding a tag's few bytes, and tags are read by the
 // thousand: each thread keeps one per page, reset before every use. Encoders stay fresh, as
 // a reset one no longer reports the characters it lacks.
-QStringDecoder& decoder(const QByteArray& name) {
-    thread_local std::map<QByteArray, QStringDecoder> decoders;
+struct Decoder {
+    QStringDecoder decoder;
+    bool asciiAsIs = false;  // the page reads each byte below 0x80 as that ASCII character
+};
+
+Decoder& decoder(const QByteArray& name) {
+    thread_local std::map<QByteArray, Decoder> decoders;
     auto it = decoders.find(name);
     if (it == decoders.end()) {
-        it = decoders.emplace(name, QStringDecoder(name.constData())).first;
+        Decoder made{QStringDecoder(name.constData())};
+        QByteArray ascii(0x80, Qt::Uninitialized);
+        for (int byte = 0; byte < ascii.size(); ++byte) {
+            ascii[byte] = char(byte);
+        }
+        made.asciiAsIs = made.decoder.isValid() &&
+                         QString(made.decoder.decode(ascii)) == QString::fromLatin1(ascii);
+        it = decoders.emplace(name, std::move(made)).first;
     }
-    it->second.resetState();
+    it->second.decoder.resetState();
     return it->second;
+}
+
+bool isAscii(QByteArrayView bytes) {
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // Pages that Qt cannot convert work as 1252.
 int usableCodePage(int codePage) {
-    return decoder(codecName(codePage)).isValid() ? codePage : 1252;
+    return decoder(codecName(codePage)).decoder.isValid() ? codePage : 1252;
 }
 
 // The UTF-16 units of the character at i: two for a surrogate pair.
@@ -49,14 +68,26 @@ qsizetype characterLength(QStringView text, qsizetype i) {
 }  // namespace
 
 AnsiCodec::AnsiCodec(int codePage)
-    : codePage_(usableCodePage(codePage)), name_(codecName(codePage_)) {}
+    : codePage_(usableCodePage(codePage)),
+      name_(codecName(codePage_)),
+      asciiAsIs_(decoder(name_).asciiAsIs) {}
 
 AnsiCodec AnsiCodec::system() {
-    return AnsiCodec(Machine::current().ansiCodePage());
+    // Asked for at every tag read: made again only when the machine's page changes.
+    thread_local std::optional<std::pair<int, AnsiCodec>> made;
+    const int codePage = Machine::current().ansiCodePage();
+    if (!made || made->first != codePage) {
+        made.emplace(codePage, AnsiCodec(codePage));
+    }
+    return made->second;
 }
 
 QString AnsiCodec::decode(QByteArrayView bytes) const {
-    return decoder(name_).decode(bytes);
+    // Most tags are plain ASCII: no converter need be asked.
+    if (asciiAsIs_ && isAscii(bytes)) {
+        return QString::fromLatin1(bytes);
+    }
+    return decoder(name_).decoder.decode(bytes);
 }
 
 std::optional<QByteArray> AnsiCodec::encodeExactly(QStringView text) const {

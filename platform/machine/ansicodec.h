@@ -28,6 +28,7 @@ public:
 private:
     int codePage_;
     QByteArray name_;  // of the converter
+    bool asciiAsIs_;   // bytes below 0x80 read as ASCII
 };
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QStringBuilder>
 #include <QStringList>
 
 #include "platform/machine/foldernames.h"
@@ -180,20 +181,40 @@ bool hasDriveRoot(const QString& winPath) {
            isSeparator(winPath[2]);
 }
 
+// The names of a drive-letter path below the drive's root joined by "/", when the path is
+// written plainly: backslashes alone between names that are Windows names, none of them empty,
+// "." or "..". Nothing for any other path, which pathComponents takes apart.
+std::optional<QString> plainRelative(const QString& winPath) {
+    if (!hasDriveRoot(winPath) || winPath[2] != u'\\') {
+        return std::nullopt;
+    }
+    QString relative = winPath.sliced(3);
+    qsizetype nameStart = 0;
+    for (qsizetype i = 0; i <= relative.size(); ++i) {
+        const bool end = i == relative.size();
+        if (!end && relative[i] != u'\\') {
+            if (!isWindowsNameChar(relative[i].unicode())) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        const QStringView name = QStringView(relative).sliced(nameStart, i - nameStart);
+        if ((name.isEmpty() && !relative.isEmpty()) || name == u"." || name == u"..") {
+            return std::nullopt;
+        }
+        if (!end) {
+            relative[i] = u'/';
+        }
+        nameStart = i + 1;
+    }
+    return relative;
+}
+
 // The path below the drive's root as pathComponents folds it, its components joined by "/".
 std::optional<QString> relativePath(const QString& winPath) {
-    // Most paths name their components once each, with nothing to fold: a single scan checks
-    // them, and their text serves as it stands.
-    const auto plainComponent = [](QStringView c) {
-        return !c.isEmpty() && c != u"." && c != u".." && isWindowsName(c);
-    };
-    if (hasDriveRoot(winPath) && winPath.size() > 3) {
-        QString relative = winPath.sliced(3);
-        relative.replace(u'\\', u'/');
-        const auto components = QStringView(relative).split(u'/');
-        if (std::all_of(components.begin(), components.end(), plainComponent)) {
-            return relative;
-        }
+    std::optional<QString> plain = plainRelative(winPath);
+    if (plain) {
+        return plain;
     }
     const std::optional<QStringList> components = pathComponents(winPath);
     if (!components) {
@@ -309,7 +330,11 @@ int DriveMap::openFile(const QString& winPath, int access, qint64* size, QString
 }
 
 QString DriveMap::hostPath(QChar letter, const QString& relative) const {
-    return QDir::cleanPath(hostFolder(letter) + u'/' + relative);
+    // The drive's folder is clean and so are the names below it: only the root folder needs
+    // the join folded.
+    const QString root = hostFolder(letter);
+    return relative.isEmpty() || root.endsWith(u'/') ? QDir::cleanPath(root + u'/' + relative)
+                                                     : QString(root % u'/' % relative);
 }
 
 std::optional<QString> DriveMap::resolve(const QString& winPath, int flags, int* opened) const {

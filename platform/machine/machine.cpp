@@ -119,6 +119,8 @@ Machine::Machine(const QString& folder, Host host)
             ini_.setValue(kSystem, key, fallback);
         }
     }
+    userLocaleId_ = number(QStringLiteral("UserLocale"));
+    ansiCodePage_ = number(QStringLiteral("AnsiCodePage"));
     if (!problem_.isEmpty()) {
         return;
     }
@@ -191,14 +193,8 @@ int Machine::versionMinor() const {
 int Machine::userLanguageId() const {
     return number(QStringLiteral("UserLanguage"));
 }
-int Machine::userLocaleId() const {
-    return number(QStringLiteral("UserLocale"));
-}
 int Machine::systemLocaleId() const {
     return number(QStringLiteral("SystemLocale"));
-}
-int Machine::ansiCodePage() const {
-    return number(QStringLiteral("AnsiCodePage"));
 }
 int Machine::timeZoneBias() const {
     return number(QStringLiteral("TimeZoneBias"));

@@ -43,10 +43,10 @@ public:
     int versionMajor() const;  // [System] Version: "5.1" by default
     int versionMinor() const;
     int userLanguageId() const;  // [System] UserLanguage, a Windows language id (1033, 1041...)
-    int userLocaleId() const;    // [System] UserLocale
-    int systemLocaleId() const;  // [System] SystemLocale
-    int ansiCodePage() const;    // [System] AnsiCodePage (1252, 932, 936, 950)
-    int timeZoneBias() const;    // [System] TimeZoneBias, minutes
+    int userLocaleId() const { return userLocaleId_; }  // [System] UserLocale
+    int systemLocaleId() const;                         // [System] SystemLocale
+    int ansiCodePage() const { return ansiCodePage_; }  // [System] AnsiCodePage (1252, 932...)
+    int timeZoneBias() const;                           // [System] TimeZoneBias, minutes
 
     // [Drives] (a relative folder counts from the machine folder); without that section C: is
     // the home folder and D: onwards the removable volumes, in mount order.
@@ -78,6 +78,9 @@ private:
     QString folder_;
     QString problem_;
     IniFile ini_;  // [System] completed with this host's defaults
+    // Read once: every list row and every tag asks for them.
+    int userLocaleId_ = 0;
+    int ansiCodePage_ = 0;
     MountTable mounts_;
     DriveMap drives_;
     DesktopDisks disks_;

@@ -27,14 +27,19 @@ protected:
 }  // namespace
 
 TEST_F(WinListingTest, FilesMatchThePatternWithoutRegardToCaseSortedByName) {
-    for (const char* name : {"b.mp3", "A.MP3", "c.Mp3", "notes.txt", "README", "d.mp3.bak"}) {
+    for (const char* name :
+         {"b.mp3", "A.MP3", "c.Mp3", "notes.txt", "README", "d.mp3.bak", "_intro.mp3"}) {
         touch(QStringLiteral("C:\\Music\\") + QLatin1String(name));
     }
+    touch(QStringLiteral("C:\\Music\\Écoute.mp3"));
     QDir(drive).mkpath("Music/folder.mp3");
 
-    EXPECT_EQ(files::listFiles("C:\\music", "*.mp3"), QStringList({"A.MP3", "b.mp3", "c.Mp3"}));
+    // Letters compare as lower case: "_" comes before them.
+    EXPECT_EQ(files::listFiles("C:\\music", "*.mp3"),
+              QStringList({"_intro.mp3", "A.MP3", "b.mp3", "c.Mp3", QStringLiteral("Écoute.mp3")}));
     EXPECT_EQ(files::listFiles("C:\\Music\\", "*.*"),
-              QStringList({"A.MP3", "b.mp3", "c.Mp3", "d.mp3.bak", "notes.txt", "README"}));
+              QStringList({"_intro.mp3", "A.MP3", "b.mp3", "c.Mp3", "d.mp3.bak", "notes.txt",
+                           "README", QStringLiteral("Écoute.mp3")}));
     EXPECT_EQ(files::listFiles("C:\\Music", "?.mp3"), QStringList({"A.MP3", "b.mp3", "c.Mp3"}));
     EXPECT_TRUE(files::listFiles("C:\\Missing", "*.*").isEmpty());
     EXPECT_TRUE(files::listFiles("Q:\\", "*.*").isEmpty());

@@ -24,6 +24,12 @@ TEST(AnsiCodecTest, TextRoundTripsThroughEachCodePage) {
     }
 }
 
+TEST(AnsiCodecTest, BytesBelow0x80ReadAsThePageReadsThem) {
+    // Shift_JIS's converter swaps a few control codes that windows-1252 reads as ASCII.
+    EXPECT_EQ(AnsiCodec(932).decode("Song\x1a\x1c\x7f"), u"Song\u001c\u007f\u001a"_s);
+    EXPECT_EQ(AnsiCodec(1252).decode("Song\x1a\x1c\x7f"), u"Song\u001a\u001c\u007f"_s);
+}
+
 TEST(AnsiCodecTest, CharactersThePageLacksBecomeOneQuestionMarkEach) {
     const std::tuple<int, QString, QByteArray> cases[] = {
         {1252, u"Caf\u00e9 \u0101 \u65e5!"_s, "Caf\xe9 ? ?!"},

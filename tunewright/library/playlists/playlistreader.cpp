@@ -68,6 +68,7 @@ void ListPlaylistSongs(ListRowModel& list, const QStringList& lines) {
     const platform::KeepDrivesOpen keep;
     const int firstUnused = Songs.firstUnused();
     const QString mask = NumberMask(firstUnused);
+    list.reserve(list.count() + firstUnused - 1);
     for (int i = 1; i < firstUnused; ++i) {
         const QString key = RowKey(i, Songs.record(i).fullPath());
         const std::optional<int> row = AddSongListItem(list, key, i, list.count() + 1, mask);

@@ -28,23 +28,32 @@ ListRowModel::ListRowModel(const QStringList& columnCaptions, QObject* parent)
 }
 
 int ListRowModel::addRow(const QString& key, const QString& text, const SubItemCells& subItems) {
-    if (!key.isEmpty() && keys_.contains(key)) {
-        return -1;
+    // One look-up both refuses a key already there and takes the new one.
+    int* keyed = nullptr;
+    if (!key.isEmpty()) {
+        const qsizetype known = keys_.size();
+        keyed = &keys_[platform::HashedPath(key)];
+        if (keys_.size() == known) {
+            return -1;
+        }
     }
     Row added{key, {}, {}};
     added.cells.at(0).text = text;
     std::copy(subItems.begin(), subItems.end(), added.cells.begin() + 1);
     const int row = placing() ? placeFor(added, -1) : count();
+    if (keyed) {
+        *keyed = row;
+    }
     beginInsertRows({}, row, row);
-    rows_.insert(row, added);
-    reindex(row, count() - 1);
+    rows_.insert(row, std::move(added));
+    reindex(row + 1, count() - 1);
     endInsertRows();
     return row;
 }
 
 void ListRowModel::removeRowAt(int row) {
     beginRemoveRows({}, row, row);
-    keys_.remove(rows_.at(row).key);
+    keys_.remove(platform::HashedPath(rows_.at(row).key));
     rows_.removeAt(row);
     reindex(row, count() - 1);
     ++generation_;
@@ -66,7 +75,7 @@ void ListRowModel::removeRowsAt(QList<int> positions) {
         }
         beginRemoveRows({}, first, last);
         for (int row = first; row <= last; ++row) {
-            keys_.remove(rows_.at(row).key);
+            keys_.remove(platform::HashedPath(rows_.at(row).key));
         }
         rows_.remove(first, last - first + 1);
         endRemoveRows();
@@ -83,10 +92,15 @@ void ListRowModel::clear() {
     endResetModel();
 }
 
+void ListRowModel::reserve(int rows) {
+    rows_.reserve(rows);
+    keys_.reserve(rows);
+}
+
 void ListRowModel::reindex(int first, int last) {
     for (int i = first; i <= last; ++i) {
         if (!rows_.at(i).key.isEmpty()) {
-            keys_[rows_.at(i).key] = i;
+            keys_[platform::HashedPath(rows_.at(i).key)] = i;
         }
     }
 }
@@ -96,10 +110,10 @@ bool ListRowModel::setKey(int row, const QString& key) {
     if (key == changed.key) {
         return true;
     }
-    if (!key.isEmpty() && keys_.contains(key)) {
+    if (!key.isEmpty() && keys_.contains(platform::HashedPath(key))) {
         return false;
     }
-    keys_.remove(changed.key);
+    keys_.remove(platform::HashedPath(changed.key));
     changed.key = key;
     reindex(row, row);
     return true;

@@ -8,6 +8,8 @@
 #include <array>
 #include <optional>
 
+#include "platform/paths/hashedpath.h"
+
 // The rows of a list view: each row has a unique key, a text (the first column) and seven
 // sub-items (the other columns). The views show whichever columns the list has.
 //
@@ -35,12 +37,14 @@ public:
     int addRow(const QString& key, const QString& text, const SubItemCells& subItems = {});
     void removeRowAt(int row);
     void clear();
+    // Makes room for that many rows in all, so a fill of thousands grows nothing row by row.
+    void reserve(int rows);
 
     int count() const { return static_cast<int>(rows_.size()); }
     // Removes the rows at the given positions, all in one go.
     void removeRowsAt(QList<int> positions);
 
-    int indexOfKey(const QString& key) const { return keys_.value(key, -1); }
+    int indexOfKey(const QString& key) const { return keys_.value(platform::HashedPath(key), -1); }
     QString key(int row) const { return rows_.at(row).key; }
     // Gives the row another key; false, and nothing changed, when another row holds it.
     bool setKey(int row, const QString& key);
@@ -109,7 +113,7 @@ private:
 
     QStringList captions_;
     QList<Row> rows_;
-    QHash<QString, int> keys_;
+    QHash<platform::HashedPath, int> keys_;
     QVariant decoration_;
     quint64 generation_ = 0;
     int sortColumn_ = 0;

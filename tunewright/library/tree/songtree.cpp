@@ -60,10 +60,15 @@ void ListNodeSongs(const SongTreeNode& node, ListRowModel& list) {
     // A song's file is looked up once for whether it is there and its size.
     const platform::files::CommandFacts facts;
     const QString mask = CountSongsMask();
+    list.reserve(list.count() + Songs.usedCount());
     for (int n = 1; n <= SongTable::Capacity && Songs.record(n).isUsed(); ++n) {
         const SongRecord& song = Songs.record(n);
-        if (song.Removed == 0 && node.takes(song)) {
-            AddSongListItem(list, RowKey(list.count(), song.fullPath()), n, list.count() + 1, mask);
+        if (song.Removed != 0) {
+            continue;
+        }
+        const QString path = song.fullPath();
+        if (node.takes(song, path)) {
+            AddSongListItem(list, RowKey(list.count(), path), n, list.count() + 1, mask);
         }
     }
 }

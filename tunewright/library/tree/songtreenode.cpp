@@ -8,8 +8,9 @@ bool isAsciiLetter(QChar c) {
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
 }
 
-bool takesByTitle(SongTreeNode::Role role, const QString& letter, const SongRecord& song) {
-    if (!platform::files::exists(song.fullPath())) {
+bool takesByTitle(SongTreeNode::Role role, const QString& letter, const SongRecord& song,
+                  const QString& fullPath) {
+    if (!platform::files::exists(fullPath)) {
         return false;
     }
     const QChar first = song.FileName.at(0);
@@ -27,12 +28,12 @@ bool takesByTitle(SongTreeNode::Role role, const QString& letter, const SongReco
 
 }  // namespace
 
-bool SongTreeNode::takes(const SongRecord& song) const {
+bool SongTreeNode::takes(const SongRecord& song, const QString& fullPath) const {
     if (role == Role::Root || !song.isUsed()) {
         return false;
     }
     if (grouping == Grouping::Title) {
-        return takesByTitle(role, text, song);
+        return takesByTitle(role, text, song, fullPath);
     }
     return role == Role::AllFiles ||
            (role == Role::Group &&

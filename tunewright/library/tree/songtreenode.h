@@ -20,7 +20,7 @@ struct SongTreeNode {
     Role role;
     QString text;
 
-    // Whether the node lists the song: by title only songs whose file is there; by artist or
-    // album the exact text, without a look at the file.
-    bool takes(const SongRecord& song) const;
+    // Whether the node lists the song, whose full path is given: by title only songs whose
+    // file is there; by artist or album the exact text, without a look at the file.
+    bool takes(const SongRecord& song, const QString& fullPath) const;
 };

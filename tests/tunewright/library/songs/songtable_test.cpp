@@ -25,6 +25,8 @@ TEST(SongRecordTest, FullPathJoinsFolderAndNameWithOneBackslash) {
         {"C:\\Music\\", "b.mp3", "C:\\Music\\b.mp3"},
         {"C:\\Music", "b.mp3", "C:\\Music\\b.mp3"},
         {"E:\\A\\\\B", "c.mp3", "E:\\A\\B\\c.mp3"},
+        // Pairs fold from the left: three backslashes in a row keep two.
+        {"E:\\A\\\\", "d.mp3", "E:\\A\\\\d.mp3"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(song(c.folder, c.file).fullPath(), QString::fromLatin1(c.path)) << c.folder;

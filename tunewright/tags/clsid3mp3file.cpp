@@ -2,8 +2,10 @@
 #include <id3/tag.h>
 
 #include <QByteArray>
+#include <QFile>
 
 #include "platform/files/uniquefd.h"
+#include "platform/files/winfiles.h"
 #include "platform/machine/ansicodec.h"
 #include "platform/machine/machine.h"
 #include "platform/prompts/prompts.h"
@@ -71,15 +73,22 @@ std::unique_ptr<ID3_Tag> clsID3MP3::OpenTag(flags_t tagTypes, bool writing) {
 }
 
 void clsID3MP3::LoadFrames() {
-    colFrames_.clear();
-    refusal_.clear();
+    const platform::KeepDrivesOpen drives;
+    StoredTag stored;
     if (!filename_.isEmpty()) {
         // A save of this song cut short shows as the old tag, never half of each.
         RollBackFileFront(filename_);
+        if (const std::unique_ptr<QFile> file = platform::files::openRead(filename_)) {
+            stored = StoredTag::read(file->handle(), file->size());
+        }
     }
-    const StoredTag stored = filename_.isEmpty() ? StoredTag() : StoredTag::read(filename_);
-    const LibraryTag form(stored);
-    tagSize_ = qint32(stored.length());
+    loadFrames(LibraryTag(stored), stored.length());
+}
+
+void clsID3MP3::loadFrames(const LibraryTag& form, qint64 tagLength) {
+    colFrames_.clear();
+    refusal_.clear();
+    tagSize_ = qint32(tagLength);
     const std::unique_ptr<ID3_Tag> tag = ParsedTag(form.bytes());
     frameCount_ = qint32(tag->NumFrames());
     const std::unique_ptr<ID3_Tag::Iterator> frames(tag->CreateIterator());

@@ -1,16 +1,17 @@
 #include <id3/tag.h>
 
+#include <QFile>
 #include <algorithm>
 #include <vector>
 
 #include "platform/files/winfiles.h"
+#include "platform/machine/drivemap.h"
 #include "tunewright/tags/clsid3mp3.h"
 #include "tunewright/tags/filefront.h"
 #include "tunewright/tags/libraryframeid.h"
 #include "tunewright/tags/librarytag.h"
 #include "tunewright/tags/memorytag.h"
 #include "tunewright/tags/storedtag.h"
-#include "tunewright/tags/ts.h"
 
 namespace {
 
@@ -38,36 +39,43 @@ bool clsID3MP3::SaveFrames() {
     V1GenreTreat();
     StripQuotes();
     refusal_.clear();
-    const bool written = !filename_.isEmpty() && writeTag();
-    // Frames were removed and added: only a fresh load pairs records with frames again.
-    if (written) {
-        LoadFrames();
-    } else {
+    const platform::KeepDrivesOpen drives;
+    const std::optional<QByteArray> written = filename_.isEmpty() ? std::nullopt : writeTag();
+    if (!written) {
         V1GenreStrip();
+        return false;
     }
-    return written;
+    // Frames were removed and added: only a fresh load pairs records with frames again, and the
+    // file holds the very bytes just written.
+    const StoredTag stored = StoredTag::fromBytes(*written, written->size());
+    loadFrames(LibraryTag(stored), stored.length());
+    return true;
 }
 
-bool clsID3MP3::writeTag() {
-    const StoredTag stored = StoredTag::read(filename_);
+std::optional<QByteArray> clsID3MP3::writeTag() {
+    const std::unique_ptr<QFile> file = platform::files::openRead(filename_);
+    if (!file) {
+        return std::nullopt;
+    }
+    const StoredTag stored = StoredTag::read(file->handle(), file->size());
     const LibraryTag form(stored);
     const QString unreadable = QStringLiteral("it could not be read whole");
     if (!form.walkedWhole()) {
         refusal_ = unreadable;
-        return false;
+        return std::nullopt;
     }
     if (!form.framesLost().isEmpty()) {
         refusal_ = QStringLiteral("writing it would lose the frames ") +
                    form.framesLost().join(QStringLiteral(", "));
-        return false;
+        return std::nullopt;
     }
     const std::unique_ptr<ID3_Tag> tag = ParsedTag(form.bytes());
     if (int(tag->NumFrames()) != form.frameCount()) {
         refusal_ = unreadable;
-        return false;
+        return std::nullopt;
     }
     if (!writeFrames(*tag)) {
-        return false;
+        return std::nullopt;
     }
     // A tag left without frames is no tag: the file loses it, as the user asked.
     std::optional<QByteArray> front = QByteArray();
@@ -75,8 +83,11 @@ bool clsID3MP3::writeTag() {
         const std::optional<QByteArray> written = RenderedTag(*tag);
         front = written ? fitted(*written, stored.length(), tag->NumFrames()) : std::nullopt;
     }
-    ts::ClearFileAttribute(filename_, platform::files::ReadOnly);
-    return front && ReplaceFileFront(filename_, stored.length(), *front);
+    if (!front) {
+        return std::nullopt;
+    }
+    platform::files::setAttributes(file->handle(), 0, platform::files::ReadOnly);
+    return ReplaceFileFront(filename_, stored.length(), *front) ? front : std::nullopt;
 }
 
 // Records pair with the file's frames by position, so nothing is written unless the file

@@ -79,8 +79,11 @@ LibraryTag::LibraryTag(const StoredTag& stored) {
 
 void LibraryTag::add(const QList<FrameWalker::Frame>& frames) {
     for (const FrameWalker::Frame& frame : frames) {
-        bytes_ += frame.id + bigEndian32(quint32(frame.body.size())) + char(frame.flags >> 8) +
-                  char(frame.flags & 0xff) + frame.body;
+        bytes_.append(frame.id)
+            .append(bigEndian32(quint32(frame.body.size())))
+            .append(char(frame.flags >> 8))
+            .append(char(frame.flags & 0xff))
+            .append(frame.body);
         ++frameCount_;
     }
 }

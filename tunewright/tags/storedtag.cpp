@@ -1,5 +1,7 @@
 #include "tunewright/tags/storedtag.h"
 
+#include <unistd.h>
+
 #include <QFile>
 
 #include "platform/files/winfiles.h"
@@ -15,19 +17,30 @@ quint32 bigEndian(QByteArrayView bytes) {
     return value;
 }
 
+// As many of the bytes from the offset on as the file gives.
+QByteArray readAt(int fd, qint64 offset, qint64 length) {
+    QByteArray bytes(length, Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t got = pread(fd, bytes.data() + done, size_t(length - done), offset + done);
+        if (got <= 0) {
+            break;
+        }
+        done += got;
+    }
+    bytes.truncate(done);
+    return bytes;
+}
+
 }  // namespace
 
-StoredTag StoredTag::read(const QString& winPath) {
-    const std::unique_ptr<QFile> file = platform::files::openRead(winPath);
-    if (!file) {
-        return {};
-    }
-    QByteArray bytes = file->read(Id3v2Header::Size);
+StoredTag StoredTag::read(int fd, qint64 fileSize) {
+    QByteArray bytes = readAt(fd, 0, Id3v2Header::Size);
     if (const std::optional<Id3v2Header> header = Id3v2Header::parse(bytes);
-        header && header->tagLength() <= file->size()) {
-        bytes += file->read(header->tagLength() - Id3v2Header::Size);
+        header && header->tagLength() <= fileSize) {
+        bytes += readAt(fd, Id3v2Header::Size, header->tagLength() - Id3v2Header::Size);
     }
-    return fromBytes(bytes, file->size());
+    return fromBytes(bytes, fileSize);
 }
 
 std::optional<qint64> StoredTag::lengthIn(const QString& winPath) {

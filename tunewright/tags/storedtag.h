@@ -15,8 +15,9 @@ public:
         Damaged,  // "ID3", but a header no one can trust or a tag longer than the file
     };
 
-    // Reads the tag of the file at the drive-letter path; a file that cannot be read has none.
-    static StoredTag read(const QString& winPath);
+    // Reads the tag of a file open for reading, of the size given; a file that cannot be read
+    // has none.
+    static StoredTag read(int fd, qint64 fileSize);
     // The length of the tag at the front of the file when its state is Tag; read from the
     // header alone.
     static std::optional<qint64> lengthIn(const QString& winPath);

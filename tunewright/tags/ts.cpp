@@ -1,6 +1,5 @@
 #include "tunewright/tags/ts.h"
 
-#include "platform/files/winattributes.h"
 #include "platform/files/winfiles.h"
 
 namespace ts {
@@ -17,11 +16,6 @@ QString TrimChars(QString s, const QString& chars, Qt::CaseSensitivity compare) 
         s.chop(1);
     }
     return s;
-}
-
-bool ClearFileAttribute(const QString& path, unsigned attr) {
-    // On the file the checked walk opens, never on whatever its path names a moment later.
-    return platform::files::setAttributesAt(path, 0, attr);
 }
 
 }  // namespace ts

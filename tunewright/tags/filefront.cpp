@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "platform/files/filecontent.h"
 #include "platform/files/fileslot.h"
 #include "platform/files/stagedfile.h"
@@ -33,26 +35,33 @@ QByteArray readFront(int fd, qint64 length) {
     return front;
 }
 
+// Only the bytes the new front changes are kept aside and written.
 bool writeInPlace(const FileSlot& slot, const struct stat& status, const QByteArray& front) {
     const UniqueFd file = openEntry(slot, O_RDWR);
     const QByteArray old = file.isOpen() ? readFront(file.get(), front.size()) : QByteArray();
     if (old.size() != front.size()) {
         return false;
     }
-    if (old == front) {
+    const auto differ = std::mismatch(old.cbegin(), old.cend(), front.cbegin());
+    if (differ.first == old.cend()) {
         return true;
     }
-    std::optional<FrontJournal> journal = FrontJournal::keep(slot, status, old);
+    const qsizetype first = differ.first - old.cbegin();
+    const qsizetype end =
+        old.size() - (std::mismatch(old.crbegin(), old.crend(), front.crbegin()).first -
+                      old.crbegin());
+    const QByteArrayView was = QByteArrayView(old).sliced(first, end - first);
+    std::optional<FrontJournal> journal = FrontJournal::keep(slot, status, first, was);
     if (!journal) {
         return false;
     }
-    if (platform::writeAll(file.get(), front) && fdatasync(file.get()) == 0) {
+    if (platform::writeAllAt(file.get(), QByteArrayView(front).sliced(first, end - first), first) &&
+        fdatasync(file.get()) == 0) {
         journal->remove();
         return true;
     }
-    // The old front goes back at once; failing that, the journal stays for the next load.
-    if (lseek(file.get(), 0, SEEK_SET) == 0 && platform::writeAll(file.get(), old) &&
-        fdatasync(file.get()) == 0) {
+    // The old bytes go back at once; failing that, the journal stays for the next load.
+    if (platform::writeAllAt(file.get(), was, first) && fdatasync(file.get()) == 0) {
         journal->remove();
     }
     return false;

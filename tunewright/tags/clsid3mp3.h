@@ -128,8 +128,9 @@ private:
     // The store made afresh from the frames of a tag in its library form, which takes tagLength
     // bytes at the front of the file.
     void loadFrames(const LibraryTag& form, qint64 tagLength);
-    // The tag now at the front of the file once the save has written it.
-    std::optional<QByteArray> writeTag();
+    // The length of the tag at the front of the file once the save has written it; saved then
+    // holds its library form.
+    std::optional<qint64> writeTag(LibraryTag& saved);
     bool writeFrames(ID3_Tag& tag);
     bool writeValue(ID3_Frame& frame, const clsID3Frame& record) const;
     void SetFrameField(ID3_Frame& frame, ID3_FieldID field, const QVariant& value) const;

@@ -17,10 +17,9 @@ namespace {
 
 // The tag the library wrote, checked by a walk of our own, in the old tag's place when it fits
 // there (so the audio need not move), else with room to grow by a little in place next time.
-std::optional<QByteArray> fitted(const QByteArray& written, qint64 oldLength, size_t frames) {
-    const StoredTag stored = StoredTag::fromBytes(written, written.size());
-    const LibraryTag check(stored);
-    if (stored.state() != StoredTag::State::Tag || stored.header().major() != 3 ||
+std::optional<QByteArray> fitted(const StoredTag& written, const LibraryTag& check,
+                                 qint64 oldLength, size_t frames) {
+    if (written.state() != StoredTag::State::Tag || written.header().major() != 3 ||
         !check.walkedWhole() || check.strayPadding() || !check.framesLost().isEmpty() ||
         size_t(check.frameCount()) != frames) {
         return std::nullopt;
@@ -40,19 +39,19 @@ bool clsID3MP3::SaveFrames() {
     StripQuotes();
     refusal_.clear();
     const platform::KeepDrivesOpen drives;
-    const std::optional<QByteArray> written = filename_.isEmpty() ? std::nullopt : writeTag();
-    if (!written) {
+    LibraryTag saved{StoredTag()};
+    const std::optional<qint64> length = filename_.isEmpty() ? std::nullopt : writeTag(saved);
+    if (!length) {
         V1GenreStrip();
         return false;
     }
     // Frames were removed and added: only a fresh load pairs records with frames again, and the
-    // file holds the very bytes just written.
-    const StoredTag stored = StoredTag::fromBytes(*written, written->size());
-    loadFrames(LibraryTag(stored), stored.length());
+    // file holds the very tag just written.
+    loadFrames(saved, *length);
     return true;
 }
 
-std::optional<QByteArray> clsID3MP3::writeTag() {
+std::optional<qint64> clsID3MP3::writeTag(LibraryTag& saved) {
     const std::unique_ptr<QFile> file = platform::files::openRead(filename_);
     if (!file) {
         return std::nullopt;
@@ -80,14 +79,20 @@ std::optional<QByteArray> clsID3MP3::writeTag() {
     // A tag left without frames is no tag: the file loses it, as the user asked.
     std::optional<QByteArray> front = QByteArray();
     if (tag->NumFrames() > 0) {
-        const std::optional<QByteArray> written = RenderedTag(*tag);
-        front = written ? fitted(*written, stored.length(), tag->NumFrames()) : std::nullopt;
+        const std::optional<QByteArray> rendered = RenderedTag(*tag);
+        const StoredTag written =
+            rendered ? StoredTag::fromBytes(*rendered, rendered->size()) : StoredTag();
+        saved = LibraryTag(written);
+        front = fitted(written, saved, stored.length(), tag->NumFrames());
     }
     if (!front) {
         return std::nullopt;
     }
     platform::files::setAttributes(file->handle(), 0, platform::files::ReadOnly);
-    return ReplaceFileFront(filename_, stored.length(), *front) ? front : std::nullopt;
+    if (!ReplaceFileFront(filename_, stored.length(), *front)) {
+        return std::nullopt;
+    }
+    return front->size();
 }
 
 // Records pair with the file's frames by position, so nothing is written unless the file

@@ -2,10 +2,8 @@
 #include <id3/tag.h>
 
 #include <QByteArray>
-#include <QFile>
 
 #include "platform/files/uniquefd.h"
-#include "platform/files/winfiles.h"
 #include "platform/machine/ansicodec.h"
 #include "platform/machine/machine.h"
 #include "platform/prompts/prompts.h"
@@ -78,9 +76,7 @@ void clsID3MP3::LoadFrames() {
     if (!filename_.isEmpty()) {
         // A save of this song cut short shows as the old tag, never half of each.
         RollBackFileFront(filename_);
-        if (const std::unique_ptr<QFile> file = platform::files::openRead(filename_)) {
-            stored = StoredTag::read(file->handle(), file->size());
-        }
+        stored = StoredTag::read(filename_).value_or(StoredTag());
     }
     loadFrames(LibraryTag(stored), stored.length());
 }

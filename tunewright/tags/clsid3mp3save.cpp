@@ -1,6 +1,5 @@
 #include <id3/tag.h>
 
-#include <QFile>
 #include <algorithm>
 #include <vector>
 
@@ -52,11 +51,12 @@ bool clsID3MP3::SaveFrames() {
 }
 
 std::optional<qint64> clsID3MP3::writeTag(LibraryTag& saved) {
-    const std::unique_ptr<QFile> file = platform::files::openRead(filename_);
-    if (!file) {
+    platform::UniqueFd file;
+    const std::optional<StoredTag> read = StoredTag::read(filename_, &file);
+    if (!read) {
         return std::nullopt;
     }
-    const StoredTag stored = StoredTag::read(file->handle(), file->size());
+    const StoredTag& stored = *read;
     const LibraryTag form(stored);
     const QString unreadable = QStringLiteral("it could not be read whole");
     if (!form.walkedWhole()) {
@@ -88,7 +88,7 @@ std::optional<qint64> clsID3MP3::writeTag(LibraryTag& saved) {
     if (!front) {
         return std::nullopt;
     }
-    platform::files::setAttributes(file->handle(), 0, platform::files::ReadOnly);
+    platform::files::setAttributes(file.get(), 0, platform::files::ReadOnly);
     if (!ReplaceFileFront(filename_, stored.length(), *front)) {
         return std::nullopt;
     }

@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include <cstring>
 
 #include "platform/files/filecontent.h"
 #include "platform/files/fileslot.h"
@@ -35,6 +35,25 @@ QByteArray readFront(int fd, qint64 length) {
     return front;
 }
 
+// How many bytes the two (of one length) share at their start, or at their end going back; a
+// block compare first, as a tag mostly stays as it was.
+qsizetype sameBytes(QByteArrayView a, QByteArrayView b, int direction) {
+    constexpr qsizetype kBlock = 64;
+    const qsizetype size = a.size();
+    const auto at = [&](qsizetype done, qsizetype length) {
+        return direction > 0 ? done : size - done - length;
+    };
+    qsizetype done = 0;
+    while (done + kBlock <= size &&
+           memcmp(a.data() + at(done, kBlock), b.data() + at(done, kBlock), kBlock) == 0) {
+        done += kBlock;
+    }
+    while (done < size && a[at(done, 1)] == b[at(done, 1)]) {
+        ++done;
+    }
+    return done;
+}
+
 // Only the bytes the new front changes are kept aside and written.
 bool writeInPlace(const FileSlot& slot, const struct stat& status, const QByteArray& front) {
     const UniqueFd file = openEntry(slot, O_RDWR);
@@ -42,14 +61,11 @@ bool writeInPlace(const FileSlot& slot, const struct stat& status, const QByteAr
     if (old.size() != front.size()) {
         return false;
     }
-    const auto differ = std::mismatch(old.cbegin(), old.cend(), front.cbegin());
-    if (differ.first == old.cend()) {
+    const qsizetype first = sameBytes(old, front, +1);
+    if (first == old.size()) {
         return true;
     }
-    const qsizetype first = differ.first - old.cbegin();
-    const qsizetype end =
-        old.size() - (std::mismatch(old.crbegin(), old.crend(), front.crbegin()).first -
-                      old.crbegin());
+    const qsizetype end = old.size() - sameBytes(old, front, -1);
     const QByteArrayView was = QByteArrayView(old).sliced(first, end - first);
     std::optional<FrontJournal> journal = FrontJournal::keep(slot, status, first, was);
     if (!journal) {

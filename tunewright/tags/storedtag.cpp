@@ -4,7 +4,9 @@
 
 #include <QFile>
 
+#include "platform/files/commandfacts.h"
 #include "platform/files/winfiles.h"
+#include "platform/machine/machine.h"
 #include "tunewright/tags/framewalker.h"
 
 namespace {
@@ -34,11 +36,20 @@ QByteArray readAt(int fd, qint64 offset, qint64 length) {
 
 }  // namespace
 
-StoredTag StoredTag::read(int fd, qint64 fileSize) {
-    QByteArray bytes = readAt(fd, 0, Id3v2Header::Size);
+std::optional<StoredTag> StoredTag::read(const QString& winPath, platform::UniqueFd* opened) {
+    qint64 fileSize = 0;
+    platform::UniqueFd file(platform::Machine::current().drives().openRead(winPath, &fileSize));
+    if (!file.isOpen()) {
+        return std::nullopt;
+    }
+    platform::files::CommandFacts::learnSize(winPath, fileSize);
+    QByteArray bytes = readAt(file.get(), 0, Id3v2Header::Size);
     if (const std::optional<Id3v2Header> header = Id3v2Header::parse(bytes);
         header && header->tagLength() <= fileSize) {
-        bytes += readAt(fd, Id3v2Header::Size, header->tagLength() - Id3v2Header::Size);
+        bytes += readAt(file.get(), Id3v2Header::Size, header->tagLength() - Id3v2Header::Size);
+    }
+    if (opened) {
+        *opened = std::move(file);
     }
     return fromBytes(bytes, fileSize);
 }

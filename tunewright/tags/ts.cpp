@@ -1,11 +1,12 @@
 #include "tunewright/tags/ts.h"
 
-#include "platform/files/winfiles.h"
+#include "platform/files/uniquefd.h"
+#include "platform/machine/machine.h"
 
 namespace ts {
 
 bool FileExists(const QString& path) {
-    return platform::files::openRead(path) != nullptr;
+    return platform::UniqueFd(platform::Machine::current().drives().openRead(path)).isOpen();
 }
 
 QString TrimChars(QString s, const QString& chars, Qt::CaseSensitivity compare) {

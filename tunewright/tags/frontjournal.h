@@ -9,9 +9,10 @@
 #include "platform/files/uniquefd.h"
 
 // The bytes of a song's front that a new front of the same length changes, kept in a hidden file
-// beside it while the new ones are written over them in place. A save cut short by a kill or a power loss leaves the
-// journal behind, and the next load or write of the song puts the old front back, so the song
-// is the old file or the new one, never a mix, and keeps its inode, owner and links.
+// beside it while the new ones are written over them in place. A save cut short by a kill or a
+// power loss leaves the journal behind, and the next load or write of the song puts the old front
+// back, so the song is the old file or the new one, never a mix, and keeps its inode, owner and
+// links.
 class FrontJournal {
 public:
     // Puts back the front of a save of the song cut short. False when a journal is there that

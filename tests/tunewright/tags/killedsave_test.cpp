@@ -95,8 +95,8 @@ protected:
             next.setFilename(path);
             const QByteArray left = bytes(path);
             EXPECT_TRUE(left == old || left == saved) << "killed at point " << point;
-            EXPECT_EQ(QDir(host(QStringLiteral("C:\\"))).entryList({QStringLiteral("*.front")},
-                                                                   QDir::Hidden | QDir::Files),
+            EXPECT_EQ(QDir(host(QStringLiteral("C:\\")))
+                          .entryList({QStringLiteral("*.front")}, QDir::Hidden | QDir::Files),
                       QStringList())
                 << "killed at point " << point;
         }
@@ -152,8 +152,8 @@ TEST_F(KilledSaveTest, ASaveCutShortAfterItsBytesWentInLoadsAsTheOldFile) {
         next.setFilename(path);
         EXPECT_EQ(next.Title(), QStringLiteral("Old title")) << title;
         EXPECT_EQ(bytes(path), old) << title;
-        EXPECT_EQ(QDir(host(QStringLiteral("C:\\"))).entryList({QStringLiteral("*.front")},
-                                                               QDir::Hidden | QDir::Files),
+        EXPECT_EQ(QDir(host(QStringLiteral("C:\\")))
+                      .entryList({QStringLiteral("*.front")}, QDir::Hidden | QDir::Files),
                   QStringList())
             << title;
     }

@@ -46,7 +46,7 @@ std::optional<StoredTag> StoredTag::read(const QString& winPath, platform::Uniqu
     QByteArray bytes = readAt(file.get(), 0, Id3v2Header::Size);
     if (const std::optional<Id3v2Header> header = Id3v2Header::parse(bytes);
         header && header->tagLength() <= fileSize) {
-        bytes += readAt(file.get(), Id3v2Header::Size, header->tagLength() - Id3v2Header::Size);
+        bytes = readAt(file.get(), 0, header->tagLength());
     }
     if (opened) {
         *opened = std::move(file);
@@ -74,7 +74,8 @@ StoredTag StoredTag::fromBytes(const QByteArray& file, qint64 fileSize) {
     if (header && header->tagLength() <= fileSize && header->tagLength() <= file.size()) {
         tag.state_ = State::Tag;
         tag.header_ = *header;
-        tag.bytes_ = file.first(header->tagLength());
+        // Shared, not copied, when the bytes are the tag alone.
+        tag.bytes_ = header->tagLength() == file.size() ? file : file.first(header->tagLength());
     }
     return tag;
 }

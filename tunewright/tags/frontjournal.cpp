@@ -15,6 +15,7 @@ using platform::FileSlot;
 using platform::UniqueFd;
 
 const QByteArray kMagic("TWFRONT2");
+const QByteArray kEarlierMagic("TWFRONT1");
 constexpr qsizetype kHeaderSize = 8 + 4 * 8;
 constexpr qsizetype kSumSize = 20;
 
@@ -60,18 +61,24 @@ struct Kept {
 };
 
 // The bytes the journal keeps for this very file; nothing when it was cut short or belongs to
-// a file no longer there.
+// a file no longer there. A journal of the earlier form, which has no offset, kept the bytes
+// from the song's start: a save cut short by an earlier build is rolled back too.
 std::optional<Kept> keptIn(const QByteArray& journal, const struct stat& song) {
-    const quint64 length = quint64(journal.size() - kHeaderSize - kSumSize);
-    if (journal.size() < kHeaderSize + kSumSize || !journal.startsWith(kMagic) ||
-        numberAt(journal, 32) != length || numberAt(journal, 24) > quint64(song.st_size) ||
-        length > quint64(song.st_size) - numberAt(journal, 24) ||
+    const bool earlier = journal.startsWith(kEarlierMagic);
+    const qsizetype header = earlier ? kHeaderSize - 8 : kHeaderSize;
+    if ((!earlier && !journal.startsWith(kMagic)) || journal.size() < header + kSumSize ||
         checksum(journal.first(journal.size() - kSumSize)) != journal.last(kSumSize) ||
         numberAt(journal, 8) != quint64(song.st_dev) ||
         numberAt(journal, 16) != quint64(song.st_ino)) {
         return std::nullopt;
     }
-    return Kept{qint64(numberAt(journal, 24)), journal.sliced(kHeaderSize, qsizetype(length))};
+    const quint64 offset = earlier ? 0 : numberAt(journal, 24);
+    const quint64 length = quint64(journal.size() - header - kSumSize);
+    if (numberAt(journal, header - 8) != length || offset > quint64(song.st_size) ||
+        length > quint64(song.st_size) - offset) {
+        return std::nullopt;
+    }
+    return Kept{qint64(offset), journal.sliced(header, qsizetype(length))};
 }
 
 QByteArray readAll(int fd) {

@@ -1,10 +1,13 @@
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QtEndian>
 #include <chrono>
 
 #include "platform/files/fileslot.h"
@@ -157,4 +160,43 @@ TEST_F(KilledSaveTest, ASaveCutShortAfterItsBytesWentInLoadsAsTheOldFile) {
                   QStringList())
             << title;
     }
+}
+
+// A journal an earlier build left, which kept the song's front from its start with no offset,
+// is still rolled back: the song a user killed mid-save then is not left torn.
+TEST_F(KilledSaveTest, AJournalOfTheEarlierFormIsRolledBack) {
+    const QByteArray old = song()
+                               .id3v2Frame("TIT2", Mp3Builder::textFrameBody("Old title"))
+                               .id3v2Padding(256)
+                               .bytes();
+    const QString reference = write(old, QStringLiteral("reference.mp3"));
+    save(reference, QStringLiteral("New title"));
+    const QByteArray saved = bytes(reference);
+    ASSERT_EQ(saved.size(), old.size());
+    const QString path = write(saved);
+
+    struct stat status{};
+    ASSERT_EQ(stat(QFile::encodeName(host(path)).constData(), &status), 0);
+    const QByteArray front = old.first(300);
+    QByteArray journal("TWFRONT1");
+    for (const quint64 number : {quint64(status.st_dev), quint64(status.st_ino), quint64(300)}) {
+        char big[8];
+        qToBigEndian(number, big);
+        journal.append(big, 8);
+    }
+    journal += front;
+    journal += QCryptographicHash::hash(journal, QCryptographicHash::Sha1);
+    const QByteArray name =
+        ".tunewright-" +
+        QCryptographicHash::hash("song.mp3", QCryptographicHash::Sha1).toHex().left(20) + ".front";
+    QFile left(host(QStringLiteral("C:\\")) + u'/' + QString::fromLatin1(name));
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write(journal);
+    left.close();
+
+    clsID3MP3 next;
+    next.setFilename(path);
+    EXPECT_EQ(next.Title(), QStringLiteral("Old title"));
+    EXPECT_EQ(bytes(path), old);
+    EXPECT_FALSE(left.exists());
 }

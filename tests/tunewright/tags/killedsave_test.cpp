@@ -165,17 +165,15 @@ TEST_F(KilledSaveTest, ASaveCutShortAfterItsBytesWentInLoadsAsTheOldFile) {
 // A journal an earlier build left, which kept the song's front from its start with no offset,
 // is still rolled back: the song a user killed mid-save then is not left torn.
 TEST_F(KilledSaveTest, AJournalOfTheEarlierFormIsRolledBack) {
-    const QByteArray old = song()
-                               .id3v2Frame("TIT2", Mp3Builder::textFrameBody("Old title"))
-                               .id3v2Padding(256)
-                               .bytes();
+    const QByteArray old =
+        song().id3v2Frame("TIT2", Mp3Builder::textFrameBody("Old title")).id3v2Padding(256).bytes();
     const QString reference = write(old, QStringLiteral("reference.mp3"));
     save(reference, QStringLiteral("New title"));
     const QByteArray saved = bytes(reference);
     ASSERT_EQ(saved.size(), old.size());
     const QString path = write(saved);
 
-    struct stat status{};
+    struct stat status {};
     ASSERT_EQ(stat(QFile::encodeName(host(path)).constData(), &status), 0);
     const QByteArray front = old.first(300);
     QByteArray journal("TWFRONT1");

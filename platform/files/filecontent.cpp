@@ -33,6 +33,19 @@ bool writeAll(int fd, QByteArrayView bytes) {
     return true;
 }
 
+bool writeAllAt(int fd, QByteArrayView bytes, qint64 offset) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written =
+            pwrite(fd, bytes.data() + done, size_t(bytes.size() - done), offset + done);
+        if (written < 0 && errno != EINTR) {
+            return false;
+        }
+        done += std::max<ssize_t>(written, 0);
+    }
+    return true;
+}
+
 CopyEnd copyContent(int from, int to, const std::function<bool(qint64)>& carryOn) {
     posix_fadvise(from, 0, 0, POSIX_FADV_SEQUENTIAL);
     bool inKernel = true;

@@ -9,6 +9,8 @@ namespace platform {
 
 // Writes all the bytes, however many calls it takes.
 bool writeAll(int fd, QByteArrayView bytes);
+// The same at the offset given, the file's position left where it was.
+bool writeAllAt(int fd, QByteArrayView bytes, qint64 offset);
 
 enum class CopyEnd { Done, Stopped, Failed };
 // Copies the rest of one open file into another: in the kernel where both file systems allow

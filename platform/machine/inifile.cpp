@@ -88,7 +88,9 @@ bool IniFile::hasSection(const QString& section) const {
 }
 
 QString IniFile::value(const QString& section, const QString& key, const QString& fallback) const {
-    for (const Entry& e : entries(section)) {
+    // Read through a const list: a loop over the copy itself would copy every entry again.
+    const QList<Entry> list = entries(section);
+    for (const Entry& e : list) {
         if (same(e.first, key)) {
             return e.second;
         }

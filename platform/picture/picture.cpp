@@ -14,23 +14,45 @@ QString mimeTypeOf(const QByteArray& encoded) {
 
 }  // namespace
 
-Picture::Picture(const QImage& image) : image_(image) {
+Picture::Picture(const QImage& image) {
+    decoded_.image = image;
     if (image.isNull()) {
         return;
     }
-    QBuffer buffer(&encoded_);
+    QBuffer buffer(&decoded_.encoded);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
-    mimeType_ = mimeTypeOf(encoded_);
+    decoded_.mimeType = mimeTypeOf(decoded_.encoded);
 }
 
 Picture Picture::fromData(const QByteArray& encoded) {
     Picture picture;
-    if (picture.image_.loadFromData(encoded)) {
-        picture.encoded_ = encoded;
-        picture.mimeType_ = mimeTypeOf(encoded);
-    }
+    picture.undecoded_ = std::make_shared<Undecoded>();
+    picture.undecoded_->bytes = encoded;
     return picture;
+}
+
+const Picture::Decoded& Picture::decoded() const {
+    if (!undecoded_) {
+        return decoded_;
+    }
+    Undecoded& pending = *undecoded_;
+    std::call_once(pending.once, [&pending] {
+        if (pending.decoded.image.loadFromData(pending.bytes)) {
+            pending.decoded.encoded = pending.bytes;
+            pending.decoded.mimeType = mimeTypeOf(pending.bytes);
+        }
+    });
+    return pending.decoded;
+}
+
+bool Picture::operator==(const Picture& other) const {
+    // The same bytes decode alike: no need to decode them to know.
+    if (undecoded_ && other.undecoded_ &&
+        (undecoded_ == other.undecoded_ || undecoded_->bytes == other.undecoded_->bytes)) {
+        return true;
+    }
+    return encoded() == other.encoded();
 }
 
 Picture Picture::fromFile(const QString& hostPath) {
@@ -41,7 +63,7 @@ Picture Picture::fromFile(const QString& hostPath) {
 bool Picture::save(const QString& hostPath) const {
     QFile file(hostPath);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(encoded_) == encoded_.size();
+           file.write(encoded()) == encoded().size();
 }
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <memory>
+#include <mutex>
 
 namespace platform {
 
@@ -14,26 +16,39 @@ public:
     Picture() = default;
     // An image made in memory; it is encoded as PNG.
     explicit Picture(const QImage& image);
-    // Null when the bytes are not an image that can be decoded.
+    // Null when the bytes are not an image that can be decoded. They are decoded when the picture
+    // is first looked at, once for all its copies: a picture only passed on costs no decoding.
     static Picture fromData(const QByteArray& encoded);
     static Picture fromFile(const QString& hostPath);
 
-    bool isNull() const { return image_.isNull(); }
-    const QImage& image() const { return image_; }
-    const QByteArray& encoded() const { return encoded_; }
+    bool isNull() const { return image().isNull(); }
+    const QImage& image() const { return decoded().image; }
+    const QByteArray& encoded() const { return decoded().encoded; }
     // The MIME type of the encoded bytes ("image/png", "image/jpeg"...).
-    const QString& mimeType() const { return mimeType_; }
+    const QString& mimeType() const { return decoded().mimeType; }
 
     // The encoded bytes, as they are.
     bool save(const QString& hostPath) const;
 
     // Pictures are the same when their encoded bytes are.
-    bool operator==(const Picture& other) const { return encoded_ == other.encoded_; }
+    bool operator==(const Picture& other) const;
 
 private:
-    QImage image_;
-    QByteArray encoded_;
-    QString mimeType_;
+    struct Decoded {
+        QImage image;
+        QByteArray encoded;
+        QString mimeType;
+    };
+    struct Undecoded {
+        QByteArray bytes;  // never changed, so copies compare them on any thread
+        std::once_flag once;
+        Decoded decoded;
+    };
+
+    const Decoded& decoded() const;
+
+    Decoded decoded_;
+    std::shared_ptr<Undecoded> undecoded_;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/machine/drivemap.h"
 #include "tunewright/tags/libraryframeid.h"
 #include "tunewright/tags/ts.h"
 
@@ -27,6 +28,7 @@ bool sameKey(const clsID3Frame& a, const clsID3Frame& b) {
 void clsID3MP3::setFilename(const QString& NewName) {
     colFrames_.clear();
     filename_.clear();
+    const platform::KeepDrivesOpen drives;
     if (ts::FileExists(NewName)) {
         filename_ = NewName;
         LoadFrames();

@@ -14,6 +14,7 @@
 
 class ID3_Frame;
 class ID3_Tag;
+class LibraryTag;
 
 // The tag object of one MP3 file: the frames of its ID3v2 tag held in memory as frame records,
 // read and changed by frame kind and descriptor, and written back on request. It keeps no
@@ -124,7 +125,12 @@ private:
     // opened for writing too when asked; nothing without a file name or types, or a file that
     // cannot be opened. Releasing it closes it.
     std::unique_ptr<ID3_Tag> OpenTag(flags_t tagTypes, bool writing = false);
-    bool writeTag();
+    // The store made afresh from the frames of a tag in its library form, which takes tagLength
+    // bytes at the front of the file.
+    void loadFrames(const LibraryTag& form, qint64 tagLength);
+    // The length of the tag at the front of the file once the save has written it; saved then
+    // holds its library form.
+    std::optional<qint64> writeTag(LibraryTag& saved);
     bool writeFrames(ID3_Tag& tag);
     bool writeValue(ID3_Frame& frame, const clsID3Frame& record) const;
     void SetFrameField(ID3_Frame& frame, ID3_FieldID field, const QVariant& value) const;

@@ -71,15 +71,20 @@ std::unique_ptr<ID3_Tag> clsID3MP3::OpenTag(flags_t tagTypes, bool writing) {
 }
 
 void clsID3MP3::LoadFrames() {
-    colFrames_.clear();
-    refusal_.clear();
+    const platform::KeepDrivesOpen drives;
+    StoredTag stored;
     if (!filename_.isEmpty()) {
         // A save of this song cut short shows as the old tag, never half of each.
         RollBackFileFront(filename_);
+        stored = StoredTag::read(filename_).value_or(StoredTag());
     }
-    const StoredTag stored = filename_.isEmpty() ? StoredTag() : StoredTag::read(filename_);
-    const LibraryTag form(stored);
-    tagSize_ = qint32(stored.length());
+    loadFrames(LibraryTag(stored), stored.length());
+}
+
+void clsID3MP3::loadFrames(const LibraryTag& form, qint64 tagLength) {
+    colFrames_.clear();
+    refusal_.clear();
+    tagSize_ = qint32(tagLength);
     const std::unique_ptr<ID3_Tag> tag = ParsedTag(form.bytes());
     frameCount_ = qint32(tag->NumFrames());
     const std::unique_ptr<ID3_Tag::Iterator> frames(tag->CreateIterator());

@@ -4,22 +4,21 @@
 #include <vector>
 
 #include "platform/files/winfiles.h"
+#include "platform/machine/drivemap.h"
 #include "tunewright/tags/clsid3mp3.h"
 #include "tunewright/tags/filefront.h"
 #include "tunewright/tags/libraryframeid.h"
 #include "tunewright/tags/librarytag.h"
 #include "tunewright/tags/memorytag.h"
 #include "tunewright/tags/storedtag.h"
-#include "tunewright/tags/ts.h"
 
 namespace {
 
 // The tag the library wrote, checked by a walk of our own, in the old tag's place when it fits
 // there (so the audio need not move), else with room to grow by a little in place next time.
-std::optional<QByteArray> fitted(const QByteArray& written, qint64 oldLength, size_t frames) {
-    const StoredTag stored = StoredTag::fromBytes(written, written.size());
-    const LibraryTag check(stored);
-    if (stored.state() != StoredTag::State::Tag || stored.header().major() != 3 ||
+std::optional<QByteArray> fitted(const StoredTag& written, const LibraryTag& check,
+                                 qint64 oldLength, size_t frames) {
+    if (written.state() != StoredTag::State::Tag || written.header().major() != 3 ||
         !check.walkedWhole() || check.strayPadding() || !check.framesLost().isEmpty() ||
         size_t(check.frameCount()) != frames) {
         return std::nullopt;
@@ -38,45 +37,62 @@ bool clsID3MP3::SaveFrames() {
     V1GenreTreat();
     StripQuotes();
     refusal_.clear();
-    const bool written = !filename_.isEmpty() && writeTag();
-    // Frames were removed and added: only a fresh load pairs records with frames again.
-    if (written) {
-        LoadFrames();
-    } else {
+    const platform::KeepDrivesOpen drives;
+    LibraryTag saved{StoredTag()};
+    const std::optional<qint64> length = filename_.isEmpty() ? std::nullopt : writeTag(saved);
+    if (!length) {
         V1GenreStrip();
+        return false;
     }
-    return written;
+    // Frames were removed and added: only a fresh load pairs records with frames again, and the
+    // file holds the very tag just written.
+    loadFrames(saved, *length);
+    return true;
 }
 
-bool clsID3MP3::writeTag() {
-    const StoredTag stored = StoredTag::read(filename_);
+std::optional<qint64> clsID3MP3::writeTag(LibraryTag& saved) {
+    platform::UniqueFd file;
+    const std::optional<StoredTag> read = StoredTag::read(filename_, &file);
+    if (!read) {
+        return std::nullopt;
+    }
+    const StoredTag& stored = *read;
     const LibraryTag form(stored);
     const QString unreadable = QStringLiteral("it could not be read whole");
     if (!form.walkedWhole()) {
         refusal_ = unreadable;
-        return false;
+        return std::nullopt;
     }
     if (!form.framesLost().isEmpty()) {
         refusal_ = QStringLiteral("writing it would lose the frames ") +
                    form.framesLost().join(QStringLiteral(", "));
-        return false;
+        return std::nullopt;
     }
     const std::unique_ptr<ID3_Tag> tag = ParsedTag(form.bytes());
     if (int(tag->NumFrames()) != form.frameCount()) {
         refusal_ = unreadable;
-        return false;
+        return std::nullopt;
     }
     if (!writeFrames(*tag)) {
-        return false;
+        return std::nullopt;
     }
     // A tag left without frames is no tag: the file loses it, as the user asked.
     std::optional<QByteArray> front = QByteArray();
     if (tag->NumFrames() > 0) {
-        const std::optional<QByteArray> written = RenderedTag(*tag);
-        front = written ? fitted(*written, stored.length(), tag->NumFrames()) : std::nullopt;
+        const std::optional<QByteArray> rendered = RenderedTag(*tag);
+        const StoredTag written =
+            rendered ? StoredTag::fromBytes(*rendered, rendered->size()) : StoredTag();
+        saved = LibraryTag(written);
+        front = fitted(written, saved, stored.length(), tag->NumFrames());
     }
-    ts::ClearFileAttribute(filename_, platform::files::ReadOnly);
-    return front && ReplaceFileFront(filename_, stored.length(), *front);
+    if (!front) {
+        return std::nullopt;
+    }
+    platform::files::setAttributes(file.get(), 0, platform::files::ReadOnly);
+    if (!ReplaceFileFront(filename_, stored.length(), *front)) {
+        return std::nullopt;
+    }
+    return front->size();
 }
 
 // Records pair with the file's frames by position, so nothing is written unless the file

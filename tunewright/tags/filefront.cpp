@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
+
 #include "platform/files/filecontent.h"
 #include "platform/files/fileslot.h"
 #include "platform/files/stagedfile.h"
@@ -33,26 +35,49 @@ QByteArray readFront(int fd, qint64 length) {
     return front;
 }
 
+// How many bytes the two (of one length) share at their start, or at their end going back; a
+// block compare first, as a tag mostly stays as it was.
+qsizetype sameBytes(QByteArrayView a, QByteArrayView b, int direction) {
+    constexpr qsizetype kBlock = 64;
+    const qsizetype size = a.size();
+    const auto at = [&](qsizetype done, qsizetype length) {
+        return direction > 0 ? done : size - done - length;
+    };
+    qsizetype done = 0;
+    while (done + kBlock <= size &&
+           memcmp(a.data() + at(done, kBlock), b.data() + at(done, kBlock), kBlock) == 0) {
+        done += kBlock;
+    }
+    while (done < size && a[at(done, 1)] == b[at(done, 1)]) {
+        ++done;
+    }
+    return done;
+}
+
+// Only the bytes the new front changes are kept aside and written.
 bool writeInPlace(const FileSlot& slot, const struct stat& status, const QByteArray& front) {
     const UniqueFd file = openEntry(slot, O_RDWR);
     const QByteArray old = file.isOpen() ? readFront(file.get(), front.size()) : QByteArray();
     if (old.size() != front.size()) {
         return false;
     }
-    if (old == front) {
+    const qsizetype first = sameBytes(old, front, +1);
+    if (first == old.size()) {
         return true;
     }
-    std::optional<FrontJournal> journal = FrontJournal::keep(slot, status, old);
+    const qsizetype end = old.size() - sameBytes(old, front, -1);
+    const QByteArrayView was = QByteArrayView(old).sliced(first, end - first);
+    std::optional<FrontJournal> journal = FrontJournal::keep(slot, status, first, was);
     if (!journal) {
         return false;
     }
-    if (platform::writeAll(file.get(), front) && fdatasync(file.get()) == 0) {
+    if (platform::writeAllAt(file.get(), QByteArrayView(front).sliced(first, end - first), first) &&
+        fdatasync(file.get()) == 0) {
         journal->remove();
         return true;
     }
-    // The old front goes back at once; failing that, the journal stays for the next load.
-    if (lseek(file.get(), 0, SEEK_SET) == 0 && platform::writeAll(file.get(), old) &&
-        fdatasync(file.get()) == 0) {
+    // The old bytes go back at once; failing that, the journal stays for the next load.
+    if (platform::writeAllAt(file.get(), was, first) && fdatasync(file.get()) == 0) {
         journal->remove();
     }
     return false;

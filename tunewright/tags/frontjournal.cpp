@@ -14,8 +14,9 @@ namespace {
 using platform::FileSlot;
 using platform::UniqueFd;
 
-const QByteArray kMagic("TWFRONT1");
-constexpr qsizetype kHeaderSize = 8 + 3 * 8;
+const QByteArray kMagic("TWFRONT2");
+const QByteArray kEarlierMagic("TWFRONT1");
+constexpr qsizetype kHeaderSize = 8 + 4 * 8;
 constexpr qsizetype kSumSize = 20;
 
 // Hidden, and named after the song by a hash, which always fits a name.
@@ -39,28 +40,45 @@ quint64 numberAt(const QByteArray& bytes, qsizetype at) {
     return qFromBigEndian<quint64>(bytes.constData() + at);
 }
 
-// The journal: which file (device and inode), the front's length, the front, and a checksum
-// that tells a journal written whole from one cut short before the song was touched.
-QByteArray journalBytes(const struct stat& status, const QByteArray& front) {
-    QByteArray bytes = kMagic;
+// The journal: which file (device and inode), where the bytes lie in it and their length, the
+// bytes, and a checksum that tells a journal written whole from one cut short before the song
+// was touched.
+QByteArray journalBytes(const struct stat& status, qint64 offset, QByteArrayView old) {
+    QByteArray bytes;
+    bytes.reserve(kHeaderSize + old.size() + kSumSize);
+    bytes += kMagic;
     appendNumber(bytes, quint64(status.st_dev));
     appendNumber(bytes, quint64(status.st_ino));
-    appendNumber(bytes, quint64(front.size()));
-    bytes += front;
-    return bytes + checksum(bytes);
+    appendNumber(bytes, quint64(offset));
+    appendNumber(bytes, quint64(old.size()));
+    bytes += old;
+    return bytes += checksum(bytes);
 }
 
-// The front the journal holds for this very file; nothing when it was cut short or belongs
-// to a file no longer there.
-std::optional<QByteArray> frontIn(const QByteArray& journal, const struct stat& song) {
-    if (journal.size() < kHeaderSize + kSumSize || !journal.startsWith(kMagic) ||
-        numberAt(journal, 24) != quint64(journal.size() - kHeaderSize - kSumSize) ||
+struct Kept {
+    qint64 offset;
+    QByteArray bytes;
+};
+
+// The bytes the journal keeps for this very file; nothing when it was cut short or belongs to
+// a file no longer there. A journal of the earlier form, which has no offset, kept the bytes
+// from the song's start: a save cut short by an earlier build is rolled back too.
+std::optional<Kept> keptIn(const QByteArray& journal, const struct stat& song) {
+    const bool earlier = journal.startsWith(kEarlierMagic);
+    const qsizetype header = earlier ? kHeaderSize - 8 : kHeaderSize;
+    if ((!earlier && !journal.startsWith(kMagic)) || journal.size() < header + kSumSize ||
         checksum(journal.first(journal.size() - kSumSize)) != journal.last(kSumSize) ||
         numberAt(journal, 8) != quint64(song.st_dev) ||
         numberAt(journal, 16) != quint64(song.st_ino)) {
         return std::nullopt;
     }
-    return journal.sliced(kHeaderSize, journal.size() - kHeaderSize - kSumSize);
+    const quint64 offset = earlier ? 0 : numberAt(journal, 24);
+    const quint64 length = quint64(journal.size() - header - kSumSize);
+    if (numberAt(journal, header - 8) != length || offset > quint64(song.st_size) ||
+        length > quint64(song.st_size) - offset) {
+        return std::nullopt;
+    }
+    return Kept{qint64(offset), journal.sliced(header, qsizetype(length))};
 }
 
 QByteArray readAll(int fd) {
@@ -73,8 +91,8 @@ QByteArray readAll(int fd) {
     return got == 0 ? bytes : QByteArray();
 }
 
-bool writeFront(int fd, const QByteArray& front) {
-    return lseek(fd, 0, SEEK_SET) == 0 && platform::writeAll(fd, front) && fdatasync(fd) == 0;
+bool putBack(int fd, const Kept& kept) {
+    return platform::writeAllAt(fd, kept.bytes, kept.offset) && fdatasync(fd) == 0;
 }
 
 }  // namespace
@@ -100,15 +118,15 @@ bool FrontJournal::rollBack(const FileSlot& song) {
         return false;
     }
     // A journal cut short was written before the song was touched: the song is whole.
-    const std::optional<QByteArray> front = frontIn(readAll(journal.get()), status);
-    if (front && !writeFront(file.get(), *front)) {
+    const std::optional<Kept> kept = keptIn(readAll(journal.get()), status);
+    if (kept && !putBack(file.get(), *kept)) {
         return false;
     }
     return unlinkat(song.folder(), name.constData(), 0) == 0;
 }
 
 std::optional<FrontJournal> FrontJournal::keep(const FileSlot& song, const struct stat& status,
-                                               const QByteArray& front) {
+                                               qint64 offset, QByteArrayView old) {
     const QByteArray name = journalName(song);
     UniqueFd journal(openat(song.folder(), name.constData(),
                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
@@ -123,7 +141,7 @@ std::optional<FrontJournal> FrontJournal::keep(const FileSlot& song, const struc
         return std::nullopt;
     }
     // The journal, and its name in the folder, are on the disk before the song is touched.
-    if (!locked || !platform::writeAll(kept.fd_.get(), journalBytes(status, front)) ||
+    if (!locked || !platform::writeAll(kept.fd_.get(), journalBytes(status, offset, old)) ||
         fsync(kept.fd_.get()) != 0 || fsync(song.folder()) != 0) {
         kept.remove();
         return std::nullopt;

@@ -8,18 +8,21 @@
 #include "platform/files/fileslot.h"
 #include "platform/files/uniquefd.h"
 
-// The old front of a song, kept in a hidden file beside it while a new front of the same
-// length is written over it in place. A save cut short by a kill or a power loss leaves the
-// journal behind, and the next load or write of the song puts the old front back, so the song
-// is the old file or the new one, never a mix, and keeps its inode, owner and links.
+// The bytes of a song's front that a new front of the same length changes, kept in a hidden file
+// beside it while the new ones are written over them in place. A save cut short by a kill or a
+// power loss leaves the journal behind, and the next load or write of the song puts the old front
+// back, so the song is the old file or the new one, never a mix, and keeps its inode, owner and
+// links.
 class FrontJournal {
 public:
     // Puts back the front of a save of the song cut short. False when a journal is there that
     // could not be rolled back, or that a save still running holds.
     static bool rollBack(const platform::FileSlot& song);
-    // The old front on the disk beside the song; nothing when it could not be kept there.
+    // The old bytes at the offset on the disk beside the song; nothing when they could not be
+    // kept there.
     static std::optional<FrontJournal> keep(const platform::FileSlot& song,
-                                            const struct stat& status, const QByteArray& front);
+                                            const struct stat& status, qint64 offset,
+                                            QByteArrayView old);
 
     // Once the new front is on the disk the journal has done its work.
     void remove();

@@ -49,6 +49,9 @@ LibraryTag::LibraryTag(const StoredTag& stored) {
     }
     const int major = stored.header().major();
     const FrameWalker walk(*area, major);
+    // The header goes first, its size written once the frames are in: no copy of the frames.
+    bytes_.reserve(Id3v2Header::Size + area->size());
+    bytes_.append("ID3\x03\0\0\0\0\0\0", Id3v2Header::Size);
     strayPadding_ = walk.strayPadding();
     walkedWhole_ = !strayPadding_ || !identifierWithin(walk.padding(), major);
     for (const FrameWalker::Frame& frame : walk.frames()) {
@@ -64,23 +67,26 @@ LibraryTag::LibraryTag(const StoredTag& stored) {
         }
     }
     framesLost_.removeDuplicates();
+    const qsizetype frames = bytes_.size() - Id3v2Header::Size;
     // Text grown by its translation may not fit the 28 bits of a tag's size.
-    if (bytes_.size() >= qsizetype(1) << 28) {
-        bytes_.clear();
+    if (frames >= qsizetype(1) << 28) {
         frameCount_ = 0;
         walkedWhole_ = false;
+    }
+    if (frameCount_ == 0) {
+        bytes_.clear();
         return;
     }
-    if (frameCount_ > 0) {
-        bytes_ = QByteArray("ID3\x03\0\0", 6) + Id3v2Header::syncSafeBytes(quint32(bytes_.size())) +
-                 bytes_;
-    }
+    bytes_.replace(6, 4, Id3v2Header::syncSafeBytes(quint32(frames)));
 }
 
 void LibraryTag::add(const QList<FrameWalker::Frame>& frames) {
     for (const FrameWalker::Frame& frame : frames) {
-        bytes_ += frame.id + bigEndian32(quint32(frame.body.size())) + char(frame.flags >> 8) +
-                  char(frame.flags & 0xff) + frame.body;
+        bytes_.append(frame.id)
+            .append(bigEndian32(quint32(frame.body.size())))
+            .append(char(frame.flags >> 8))
+            .append(char(frame.flags & 0xff))
+            .append(frame.body);
         ++frameCount_;
     }
 }

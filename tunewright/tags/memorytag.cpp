@@ -36,19 +36,19 @@ std::unique_ptr<ID3_Tag> ParsedTag(const QByteArray& tag) {
     return parsed;
 }
 
-std::optional<QByteArray> RenderedTag(ID3_Tag& tag) {
+std::optional<QByteArray> RenderedTag(ID3_Tag& frames) {
     // Frame by frame: the library's render of a tag from memory leaves out the frames it does
-    // not know.
-    QByteArray frames;
-    TagWriter writer(frames);
-    const std::unique_ptr<ID3_Tag::Iterator> each(tag.CreateIterator());
+    // not know. The header goes first, its size written once the frames are in.
+    QByteArray tag("ID3\x03\0\0\0\0\0\0", Id3v2Header::Size);
+    TagWriter writer(tag);
+    const std::unique_ptr<ID3_Tag::Iterator> each(frames.CreateIterator());
     while (ID3_Frame* frame = each->GetNext()) {
         frame->SetSpec(ID3V2_3_0);
         frame->Render(writer);
     }
-    if (frames.isEmpty() || frames.size() >= qsizetype(1) << 28) {
+    const qsizetype size = tag.size() - Id3v2Header::Size;
+    if (size == 0 || size >= qsizetype(1) << 28) {
         return std::nullopt;
     }
-    return QByteArray("ID3\x03\0\0", 6) + Id3v2Header::syncSafeBytes(quint32(frames.size())) +
-           frames;
+    return tag.replace(6, 4, Id3v2Header::syncSafeBytes(quint32(size)));
 }

@@ -1,8 +1,12 @@
 #include "tunewright/tags/storedtag.h"
 
+#include <unistd.h>
+
 #include <QFile>
 
+#include "platform/files/commandfacts.h"
 #include "platform/files/winfiles.h"
+#include "platform/machine/machine.h"
 #include "tunewright/tags/framewalker.h"
 
 namespace {
@@ -15,19 +19,39 @@ quint32 bigEndian(QByteArrayView bytes) {
     return value;
 }
 
+// As many of the bytes from the offset on as the file gives.
+QByteArray readAt(int fd, qint64 offset, qint64 length) {
+    QByteArray bytes(length, Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t got = pread(fd, bytes.data() + done, size_t(length - done), offset + done);
+        if (got <= 0) {
+            break;
+        }
+        done += got;
+    }
+    bytes.truncate(done);
+    return bytes;
+}
+
 }  // namespace
 
-StoredTag StoredTag::read(const QString& winPath) {
-    const std::unique_ptr<QFile> file = platform::files::openRead(winPath);
-    if (!file) {
-        return {};
+std::optional<StoredTag> StoredTag::read(const QString& winPath, platform::UniqueFd* opened) {
+    qint64 fileSize = 0;
+    platform::UniqueFd file(platform::Machine::current().drives().openRead(winPath, &fileSize));
+    if (!file.isOpen()) {
+        return std::nullopt;
     }
-    QByteArray bytes = file->read(Id3v2Header::Size);
+    platform::files::CommandFacts::learnSize(winPath, fileSize);
+    QByteArray bytes = readAt(file.get(), 0, Id3v2Header::Size);
     if (const std::optional<Id3v2Header> header = Id3v2Header::parse(bytes);
-        header && header->tagLength() <= file->size()) {
-        bytes += file->read(header->tagLength() - Id3v2Header::Size);
+        header && header->tagLength() <= fileSize) {
+        bytes = readAt(file.get(), 0, header->tagLength());
     }
-    return fromBytes(bytes, file->size());
+    if (opened) {
+        *opened = std::move(file);
+    }
+    return fromBytes(bytes, fileSize);
 }
 
 std::optional<qint64> StoredTag::lengthIn(const QString& winPath) {
@@ -50,7 +74,8 @@ StoredTag StoredTag::fromBytes(const QByteArray& file, qint64 fileSize) {
     if (header && header->tagLength() <= fileSize && header->tagLength() <= file.size()) {
         tag.state_ = State::Tag;
         tag.header_ = *header;
-        tag.bytes_ = file.first(header->tagLength());
+        // Shared, not copied, when the bytes are the tag alone.
+        tag.bytes_ = header->tagLength() == file.size() ? file : file.first(header->tagLength());
     }
     return tag;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+#include "platform/files/uniquefd.h"
 #include "tunewright/tags/id3v2header.h"
 
 // The ID3v2 tag at the front of a file, as its bytes stand.
@@ -15,8 +16,11 @@ public:
         Damaged,  // "ID3", but a header no one can trust or a tag longer than the file
     };
 
-    // Reads the tag of the file at the drive-letter path; a file that cannot be read has none.
-    static StoredTag read(const QString& winPath);
+    // Reads the tag of the file at the drive-letter path, opened in the walk that checks the
+    // path; nothing when it does not open for reading. With opened given, the file stays open
+    // there.
+    static std::optional<StoredTag> read(const QString& winPath,
+                                         platform::UniqueFd* opened = nullptr);
     // The length of the tag at the front of the file when its state is Tag; read from the
     // header alone.
     static std::optional<qint64> lengthIn(const QString& winPath);

@@ -1,12 +1,12 @@
 #include "tunewright/tags/ts.h"
 
-#include "platform/files/winattributes.h"
-#include "platform/files/winfiles.h"
+#include "platform/files/uniquefd.h"
+#include "platform/machine/machine.h"
 
 namespace ts {
 
 bool FileExists(const QString& path) {
-    return platform::files::openRead(path) != nullptr;
+    return platform::UniqueFd(platform::Machine::current().drives().openRead(path)).isOpen();
 }
 
 QString TrimChars(QString s, const QString& chars, Qt::CaseSensitivity compare) {
@@ -17,11 +17,6 @@ QString TrimChars(QString s, const QString& chars, Qt::CaseSensitivity compare) 
         s.chop(1);
     }
     return s;
-}
-
-bool ClearFileAttribute(const QString& path, unsigned attr) {
-    // On the file the checked walk opens, never on whatever its path names a moment later.
-    return platform::files::setAttributesAt(path, 0, attr);
 }
 
 }  // namespace ts

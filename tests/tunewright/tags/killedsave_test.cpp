@@ -1,14 +1,19 @@
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QtEndian>
 #include <chrono>
 
+#include "platform/files/fileslot.h"
 #include "tests/tunewright/tags/tagfiletest.h"
 #include "tunewright/tags/clsid3mp3.h"
+#include "tunewright/tags/frontjournal.h"
 
 namespace {
 
@@ -93,8 +98,8 @@ protected:
             next.setFilename(path);
             const QByteArray left = bytes(path);
             EXPECT_TRUE(left == old || left == saved) << "killed at point " << point;
-            EXPECT_EQ(QDir(host(QStringLiteral("C:\\"))).entryList({QStringLiteral("*.front")},
-                                                                   QDir::Hidden | QDir::Files),
+            EXPECT_EQ(QDir(host(QStringLiteral("C:\\")))
+                          .entryList({QStringLiteral("*.front")}, QDir::Hidden | QDir::Files),
                       QStringList())
                 << "killed at point " << point;
         }
@@ -109,4 +114,87 @@ TEST_F(KilledSaveTest, ATagThatFitsIsTheOldOrTheNewWhereverTheSaveIsKilled) {
 
 TEST_F(KilledSaveTest, ATagThatGrowsIsTheOldOrTheNewWhereverTheSaveIsKilled) {
     killAtManyPoints(QString(3000, u'x'));
+}
+
+// A save cut short once the new bytes are in, its journal still there, as a power loss leaves
+// it: the next load puts the old bytes back, wherever in the tag the save changed them.
+TEST_F(KilledSaveTest, ASaveCutShortAfterItsBytesWentInLoadsAsTheOldFile) {
+    const QByteArray old = song()
+                               .id3v2Frame("TIT2", Mp3Builder::textFrameBody("Old title"))
+                               .id3v2Frame("TPE1", Mp3Builder::textFrameBody("Artist"))
+                               .id3v2Frame("TALB", Mp3Builder::textFrameBody("Album"))
+                               .id3v2Padding(256)
+                               .bytes();
+    for (const char* title : {"New title", "A title long enough to move the frames after it"}) {
+        const QString reference = write(old, QStringLiteral("reference.mp3"));
+        save(reference, QString::fromLatin1(title));
+        const QByteArray saved = bytes(reference);
+        ASSERT_EQ(saved.size(), old.size()) << title;
+
+        const QString path = write(old);
+        qsizetype first = 0;
+        while (old.at(first) == saved.at(first)) {
+            ++first;
+        }
+        qsizetype end = old.size();
+        while (old.at(end - 1) == saved.at(end - 1)) {
+            --end;
+        }
+        {
+            const std::optional<platform::FileSlot> slot = platform::FileSlot::at(path);
+            ASSERT_TRUE(slot);
+            ASSERT_TRUE(FrontJournal::keep(*slot, *slot->status(), first,
+                                           QByteArrayView(old).sliced(first, end - first)));
+            QFile song(host(path));
+            ASSERT_TRUE(song.open(QIODevice::ReadWrite) && song.seek(first));
+            song.write(saved.sliced(first, end - first));
+        }
+        ASSERT_EQ(bytes(path), saved) << title;
+
+        clsID3MP3 next;
+        next.setFilename(path);
+        EXPECT_EQ(next.Title(), QStringLiteral("Old title")) << title;
+        EXPECT_EQ(bytes(path), old) << title;
+        EXPECT_EQ(QDir(host(QStringLiteral("C:\\")))
+                      .entryList({QStringLiteral("*.front")}, QDir::Hidden | QDir::Files),
+                  QStringList())
+            << title;
+    }
+}
+
+// A journal an earlier build left, which kept the song's front from its start with no offset,
+// is still rolled back: the song a user killed mid-save then is not left torn.
+TEST_F(KilledSaveTest, AJournalOfTheEarlierFormIsRolledBack) {
+    const QByteArray old =
+        song().id3v2Frame("TIT2", Mp3Builder::textFrameBody("Old title")).id3v2Padding(256).bytes();
+    const QString reference = write(old, QStringLiteral("reference.mp3"));
+    save(reference, QStringLiteral("New title"));
+    const QByteArray saved = bytes(reference);
+    ASSERT_EQ(saved.size(), old.size());
+    const QString path = write(saved);
+
+    struct stat status {};
+    ASSERT_EQ(stat(QFile::encodeName(host(path)).constData(), &status), 0);
+    const QByteArray front = old.first(300);
+    QByteArray journal("TWFRONT1");
+    for (const quint64 number : {quint64(status.st_dev), quint64(status.st_ino), quint64(300)}) {
+        char big[8];
+        qToBigEndian(number, big);
+        journal.append(big, 8);
+    }
+    journal += front;
+    journal += QCryptographicHash::hash(journal, QCryptographicHash::Sha1);
+    const QByteArray name =
+        ".tunewright-" +
+        QCryptographicHash::hash("song.mp3", QCryptographicHash::Sha1).toHex().left(20) + ".front";
+    QFile left(host(QStringLiteral("C:\\")) + u'/' + QString::fromLatin1(name));
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write(journal);
+    left.close();
+
+    clsID3MP3 next;
+    next.setFilename(path);
+    EXPECT_EQ(next.Title(), QStringLiteral("Old title"));
+    EXPECT_EQ(bytes(path), old);
+    EXPECT_FALSE(left.exists());
 }

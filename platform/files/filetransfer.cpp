@@ -31,6 +31,13 @@ bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// Set on the name the file has at last: some FAT drivers stamp an entry with the time of the
+// rename that put it there, and a later sync would take the copy for a newer file.
+bool keepWriteTime(const struct stat& source, const FileSlot& slot) {
+    const timespec times[2] = {source.st_atim, source.st_mtim};
+    return utimensat(slot.folder(), slot.name().constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 }  // namespace
 
 FileTransfer::FileTransfer(bool move, quint16 flags)
@@ -45,6 +52,7 @@ void FileTransfer::run(const QStringList& sources, const QStringList& destinatio
             break;
         }
     }
+    settle();
     if (const std::optional<QString> folder = replacedIn_.flush(); folder && result() == 0) {
         fail(ERRORONDEST,
              QStringLiteral("Cannot %1 to %2: %3").arg(verb(), quoted(*folder), lastError()));
@@ -59,12 +67,49 @@ QString FileTransfer::cannot(const QString& from, const QString& to, const QStri
     return QStringLiteral("Cannot %1 %2 to %3: %4").arg(verb(), quoted(from), quoted(to), reason);
 }
 
+bool FileTransfer::failFile(int error, const QString& text) {
+    return settle() && fail(error, text);
+}
+
+bool FileTransfer::settle() {
+    while (!pending_.empty()) {
+        if (!commitOldest()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool FileTransfer::commitOldest() {
+    std::unique_ptr<PendingCopy> copy;
+    if (pending_.commitOldest(copy) &&
+        (!copy->replaced || replacedIn_.add(copy->slot.folder(), winpath::folderPart(copy->to))) &&
+        keepWriteTime(copy->sourceStatus, copy->slot)) {
+        return true;
+    }
+    const QString reason = lastError();
+    pending_.clear();
+    return fail(ERRORONDEST, cannot(copy->from, copy->to, reason));
+}
+
 bool FileTransfer::transfer(const QString& from, const QString& to) {
-    const std::optional<ReadOnlyFile> source = ReadOnlyFile::open(from);
+    std::optional<ReadOnlyFile> source;
     struct stat status {};
-    if (!source || fstat(source->handle(), &status) != 0) {
-        return fail(DE_ACCESSDENIEDSRC,
-                    cannot(from, to, QStringLiteral("the file cannot be read.")));
+    const auto open = [&] {
+        source = ReadOnlyFile::open(from);
+        return source && fstat(source->handle(), &status) == 0;
+    };
+    bool readable = open();
+    // A copy waiting may make the source or replace it: it takes its name first.
+    if (!pending_.empty() && (!readable || pending_.replaces(status))) {
+        if (!settle()) {
+            return false;
+        }
+        readable = open();
+    }
+    if (!readable) {
+        return failFile(DE_ACCESSDENIEDSRC,
+                        cannot(from, to, QStringLiteral("the file cannot be read.")));
     }
     switch (folderFor(to)) {
         case Go::On:
@@ -74,21 +119,34 @@ bool FileTransfer::transfer(const QString& from, const QString& to) {
         case Go::Stop:
             return false;
     }
-    const std::optional<FileSlot> slot = FileSlot::at(to);
+    std::optional<FileSlot> slot = FileSlot::at(to);
+    // A copy waiting may take this name, perhaps spelled another way: it is looked up again
+    // once there.
+    if (!pending_.empty() && (!slot || pending_.names(*slot))) {
+        if (!settle()) {
+            return false;
+        }
+        slot = FileSlot::at(to);
+    }
     if (!slot) {
-        return fail(DE_INVALIDFILES,
-                    cannot(from, to, QStringLiteral("no file can be written there.")));
+        return failFile(DE_INVALIDFILES,
+                        cannot(from, to, QStringLiteral("no file can be written there.")));
     }
     const std::optional<struct stat> there = slot->status();
     if (there && S_ISDIR(there->st_mode)) {
-        return fail(DE_FILEDESTISFLD, cannot(from, to, QStringLiteral("a folder has that name.")));
+        return failFile(DE_FILEDESTISFLD,
+                        cannot(from, to, QStringLiteral("a folder has that name.")));
     }
     if (there && sameFile(*there, status)) {
-        return fail(
+        return failFile(
             DE_SAMEFILE,
             cannot(from, to, QStringLiteral("the source and the destination are one file.")));
     }
     if (there && !has(FOF_NOCONFIRMATION)) {
+        // A question comes once the files before it took their names.
+        if (!allReplaced_ && !settle()) {
+            return false;
+        }
         const QString question =
             QStringLiteral("The file %1 is there already.\n\nReplace it with %2?")
                 .arg(quoted(to), quoted(from));
@@ -105,28 +163,28 @@ bool FileTransfer::transfer(const QString& from, const QString& to) {
     if (move_) {
         sourceSlot = FileSlot::at(from);
         if (!sourceSlot) {
-            return fail(DE_ACCESSDENIEDSRC,
-                        cannot(from, to, QStringLiteral("the file cannot be removed.")));
+            return failFile(DE_ACCESSDENIEDSRC,
+                            cannot(from, to, QStringLiteral("the file cannot be removed.")));
         }
         if (!progress().advance(0, status.st_size)) {
             abort();
             return false;
         }
         if (sourceSlot->renameTo(*slot)) {
-            return keepWriteTime(status, from, to, *slot);
+            return keepWriteTime(status, *slot) ||
+                   failFile(ERRORONDEST, cannot(from, to, lastError()));
         }
         if (errno != EXDEV) {
-            return fail(ERRORONDEST, cannot(from, to, lastError()));
+            return failFile(ERRORONDEST, cannot(from, to, lastError()));
         }
     }
-    // A file that replaces another, or whose source goes next, is on the disk before either.
-    if (!copy(*source, status, from, to, *slot, there.has_value() || move_)) {
+    if (!copy(*source, status, from, to, std::move(*slot), there)) {
         return false;
     }
     if (sourceSlot && !sourceSlot->remove()) {
-        return fail(DE_ACCESSDENIEDSRC,
-                    QStringLiteral("%1 was copied to %2 but cannot be removed: %3")
-                        .arg(quoted(from), quoted(to), lastError()));
+        return failFile(DE_ACCESSDENIEDSRC,
+                        QStringLiteral("%1 was copied to %2 but cannot be removed: %3")
+                            .arg(quoted(from), quoted(to), lastError()));
     }
     return true;
 }
@@ -135,6 +193,11 @@ FileTransfer::Go FileTransfer::folderFor(const QString& to) {
     const QString folder = winpath::folderPart(to);
     if (files::folderExists(folder)) {
         return Go::On;
+    }
+    // A copy waiting may stand where the folder would be made; and a question or a failure
+    // comes after the files before it took their names.
+    if (!settle()) {
+        return Go::Stop;
     }
     if (folder.isEmpty() || !files::folderExists(folder.first(3))) {
         fail(DE_INVALIDFILES,
@@ -166,49 +229,42 @@ FileTransfer::Go FileTransfer::folderFor(const QString& to) {
 }
 
 bool FileTransfer::copy(const ReadOnlyFile& source, const struct stat& status, const QString& from,
-                        const QString& to, const FileSlot& slot, bool flush) {
-    std::optional<StagedFile> staged = StagedFile::create(slot);
-    if (!staged) {
-        return fail(ERRORONDEST, cannot(from, to, lastError()));
+                        const QString& to, FileSlot slot,
+                        const std::optional<struct stat>& replaced) {
+    auto copy = std::make_unique<PendingCopy>(from, to, status, replaced, std::move(slot));
+    if (!copy->staged) {
+        return failFile(ERRORONDEST, cannot(from, to, lastError()));
     }
-    const CopyEnd end = copyContent(source.handle(), staged->handle(), [&](qint64 done) {
+    const CopyEnd end = copyContent(source.handle(), copy->staged->handle(), [&](qint64 done) {
         return progress().advance(done, status.st_size);
     });
     if (end == CopyEnd::Stopped) {
-        abort();
+        // The copies before this one were done as far as the user saw: they take their names.
+        if (settle()) {
+            abort();
+        }
         return false;
     }
     if (end == CopyEnd::Failed) {
-        return fail(ERRORONDEST, cannot(from, to, lastError()));
+        return failFile(ERRORONDEST, cannot(from, to, lastError()));
     }
     const unsigned kept =
         files::attributes(files::hostPath(from).value_or(QString())) & kKeptAttributes;
-    // A replaced file's folder is flushed once, after the operation's last rename there; a
-    // moved file's at once, since its source goes next.
-    const auto commit = [&] {
-        if (!flush) {
-            return staged->commit(false);
-        }
-        if (move_) {
-            return staged->commit(true);
-        }
-        return staged->commitFlushingContent() &&
-               replacedIn_.add(slot.folder(), winpath::folderPart(to));
-    };
-    if ((kept != 0 && !files::setAttributes(staged->handle(), kept, kKeptAttributes)) ||
-        !commit()) {
-        return fail(ERRORONDEST, cannot(from, to, lastError()));
+    if (kept != 0 && !files::setAttributes(copy->staged->handle(), kept, kKeptAttributes)) {
+        return failFile(ERRORONDEST, cannot(from, to, lastError()));
     }
-    return keepWriteTime(status, from, to, slot);
-}
-
-// Set on the name the file has at last: some FAT drivers stamp an entry with the time of the
-// rename that put it there, and a later sync would take the copy for a newer file.
-bool FileTransfer::keepWriteTime(const struct stat& status, const QString& from, const QString& to,
-                                 const FileSlot& slot) {
-    const timespec times[2] = {status.st_atim, status.st_mtim};
-    if (utimensat(slot.folder(), slot.name().constData(), times, AT_SYMLINK_NOFOLLOW) != 0) {
-        return fail(ERRORONDEST, cannot(from, to, lastError()));
+    if (move_) {
+        // The source goes next: the file and its name are on the disk first.
+        if (copy->staged->commit(true) && keepWriteTime(status, copy->slot)) {
+            return true;
+        }
+        return failFile(ERRORONDEST, cannot(from, to, lastError()));
+    }
+    pending_.add(std::move(copy));
+    while (pending_.due()) {
+        if (!commitOldest()) {
+            return false;
+        }
     }
     return true;
 }

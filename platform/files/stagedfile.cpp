@@ -112,15 +112,7 @@ void StagedFile::discard() {
 }
 
 bool StagedFile::commit(bool flush) {
-    return commit(flush, flush);
-}
-
-bool StagedFile::commitFlushingContent() {
-    return commit(true, false);
-}
-
-bool StagedFile::commit(bool flushContent, bool flushFolder) {
-    if (flushContent && fsync(handle()) != 0) {
+    if (flush && fsync(handle()) != 0) {
         discard();
         return false;
     }
@@ -131,7 +123,7 @@ bool StagedFile::commit(bool flushContent, bool flushFolder) {
     }
     temporary_.clear();
     FolderNames::added(slot_.folder(), slot_.name());
-    return !flushFolder || fsync(slot_.folder()) == 0;
+    return !flush || fsync(slot_.folder()) == 0;
 }
 
 }  // namespace platform

@@ -30,16 +30,11 @@ public:
     // source is removed next. False with errno set when it failed: the staged content is gone
     // then, unless only the last flush of the folder failed.
     bool commit(bool flush);
-    // The same with the content on the disk before it takes the name, so that the name never
-    // stands for half a file, but the folder left to the caller, to flush once after its last
-    // commit there for the names to last.
-    bool commitFlushingContent();
 
 private:
     StagedFile(const FileSlot& slot, QByteArray temporary, UniqueFd fd)
         : slot_(slot), temporary_(std::move(temporary)), fd_(std::move(fd)) {}
     void discard();
-    bool commit(bool flushContent, bool flushFolder);
 
     const FileSlot& slot_;
     QByteArray temporary_;  // empty once committed or discarded

@@ -1,8 +1,11 @@
 // Times the copy of a player's worth of songs (300 files of 3 MB by default) by the file
 // operation engine against cp --preserve=timestamps of the same files, with a warm cache: on
 // one file system (the build folder) and across two (the build folder to /dev/shm), into an
-// empty folder and over the files already there. Run by hand:
+// empty folder and over the files already there, each run starting from a settled disk. Run by
+// hand:
 // build/bench/fileop_bench [files] [megabytes]
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -67,11 +70,20 @@ void emptyFolder(const QString& folder) {
     QDir().mkpath(folder);
 }
 
+// Before each timed run the disk holds what the cache holds, as it does for a user's files: a
+// run neither writes back nor frees what the run before it left.
+void settle() {
+    sync();
+}
+
 void compare(const char* where, MachineFixture& machine, const Songs& songs,
              const QString& playerFolder) {
     machine.mapDrive('E', playerFolder);
     const QString music = playerFolder + QStringLiteral("/Music");
-    const auto empty = [&] { emptyFolder(music); };
+    const auto empty = [&] {
+        emptyFolder(music);
+        settle();
+    };
     // The first copy warms the cache; the runs after it are timed.
     empty();
     copyWithCp(songs, music);
@@ -79,10 +91,10 @@ void compare(const char* where, MachineFixture& machine, const Songs& songs,
     const double engineNew = bestOfThree(
         [&] { copyWithEngine(songs, platform::FOF_MULTIDESTFILES | platform::FOF_NOCONFIRMMKDIR); },
         empty);
-    const double cpOver = bestOfThree([&] { copyWithCp(songs, music); });
-    const double engineOver = bestOfThree([&] {
-        copyWithEngine(songs, platform::FOF_MULTIDESTFILES | platform::FOF_NOCONFIRMATION);
-    });
+    const double cpOver = bestOfThree([&] { copyWithCp(songs, music); }, settle);
+    const double engineOver = bestOfThree(
+        [&] { copyWithEngine(songs, platform::FOF_MULTIDESTFILES | platform::FOF_NOCONFIRMATION); },
+        settle);
     emptyFolder(playerFolder);
     std::printf("%s\n", where);
     std::printf(

@@ -52,7 +52,15 @@ AnsiCodec::AnsiCodec(int codePage)
     : codePage_(usableCodePage(codePage)), name_(codecName(codePage_)) {}
 
 AnsiCodec AnsiCodec::system() {
-    return AnsiCodec(Machine::current().ansiCodePage());
+    // Asked for at every text field of a tag: each thread keeps one per page, as making one
+    // costs more than converting the field's few bytes.
+    thread_local std::map<int, AnsiCodec> codecs;
+    const int codePage = Machine::current().ansiCodePage();
+    auto it = codecs.find(codePage);
+    if (it == codecs.end()) {
+        it = codecs.emplace(codePage, AnsiCodec(codePage)).first;
+    }
+    return it->second;
 }
 
 QString AnsiCodec::decode(QByteArrayView bytes) const {

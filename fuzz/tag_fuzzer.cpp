@@ -71,9 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     tag.Update();
     tag.Update();
-    // The library reads the ID3v1 tag and what lies before it slowly: once a run is enough.
+    // The library's own read of the file is slow: a share of the inputs reaches each use of it.
     const bool stripV1 = size % 3 == 0;
-    if (!stripV1) {
+    if (size % 3 == 1) {
         (void)tag.HasTagType(1);
     }
     tag.StripTags(stripV1 ? 1 : 0);

@@ -88,7 +88,12 @@ bool IniFile::hasSection(const QString& section) const {
 }
 
 QString IniFile::value(const QString& section, const QString& key, const QString& fallback) const {
-    for (const Entry& e : entries(section)) {
+    const Section* s = find(section);
+    if (s == nullptr) {
+        return fallback;
+    }
+    // Read in place: a copy of the section would be copied again to be walked.
+    for (const Entry& e : s->entries) {
         if (same(e.first, key)) {
             return e.second;
         }

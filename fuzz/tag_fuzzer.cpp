@@ -70,12 +70,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         tag.setComments(QString());
     }
     tag.Update();
-    tag.Update();
-    // The library's own read of the file is slow: a share of the inputs reaches each use of it.
-    const bool stripV1 = size % 3 == 0;
-    if (size % 3 == 1) {
-        (void)tag.HasTagType(1);
+    // The costly steps each on a share of the inputs, chosen apart so that every mix is reached:
+    // a second save over the file the first one wrote, and the library's own slow read of the
+    // file for the ID3v1 strip or question.
+    if (size % 4 < 2) {
+        tag.Update();
     }
-    tag.StripTags(stripV1 ? 1 : 0);
+    if (size % 3 == 0) {
+        tag.StripTags(ID3TT_ID3V1);
+    } else if (size % 3 == 1) {
+        (void)tag.HasTagType(ID3TT_ID3V1);
+    }
     return 0;
 }

@@ -44,7 +44,8 @@ struct Setup {
 
 bool writeSong(const QByteArray& path, const uint8_t* data, size_t size) {
     // A save that grew the tag put a new file in the song's place: the path is opened anew.
-    const platform::UniqueFd file(open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    const platform::UniqueFd file(
+        open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     return file.isOpen() && write(file.get(), data, size) == ssize_t(size);
 }
 

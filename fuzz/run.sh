@@ -12,7 +12,7 @@ ninja -C "$build" "$target"
 corpus=$build/corpus/$target
 mkdir -p "$corpus" "$here/artifacts"
 python3 "$here/seeds.py" "$target" "$corpus"
-export ASAN_OPTIONS=new_delete_type_mismatch=0:detect_leaks=0 QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=new_delete_type_mismatch=0 QT_QPA_PLATFORM=offscreen
 options=()
 [ -f "$here/${target%_fuzzer}.dict" ] && options+=(-dict="$here/${target%_fuzzer}.dict")
 # The whole load and save reaches so many features that the entropic schedule's bookkeeping

@@ -88,9 +88,12 @@ bool IniFile::hasSection(const QString& section) const {
 }
 
 QString IniFile::value(const QString& section, const QString& key, const QString& fallback) const {
-    // Read through a const list: a loop over the copy itself would copy every entry again.
-    const QList<Entry> list = entries(section);
-    for (const Entry& e : list) {
+    const Section* s = find(section);
+    if (s == nullptr) {
+        return fallback;
+    }
+    // Read in place: a copy of the section would be copied again to be walked.
+    for (const Entry& e : s->entries) {
         if (same(e.first, key)) {
             return e.second;
         }

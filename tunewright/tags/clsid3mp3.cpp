@@ -28,6 +28,7 @@ bool sameKey(const clsID3Frame& a, const clsID3Frame& b) {
 void clsID3MP3::setFilename(const QString& NewName) {
     colFrames_.clear();
     filename_.clear();
+    loaded_.reset();
     const platform::KeepDrivesOpen drives;
     if (ts::FileExists(NewName)) {
         filename_ = NewName;

@@ -40,8 +40,7 @@ bool clsID3MP3::SaveFrames() {
     refusal_.clear();
     const platform::KeepDrivesOpen drives;
     LibraryTag saved{StoredTag()};
-    const std::optional<StoredTag> written =
-        filename_.isEmpty() ? std::nullopt : writeTag(saved);
+    const std::optional<StoredTag> written = filename_.isEmpty() ? std::nullopt : writeTag(saved);
     if (!written) {
         V1GenreStrip();
         return false;

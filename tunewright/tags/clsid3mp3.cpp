@@ -1,7 +1,9 @@
 #include "tunewright/tags/clsid3mp3.h"
 
+#include <QHashFunctions>
 #include <algorithm>
-#include <iterator>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/machine/drivemap.h"
 #include "tunewright/tags/libraryframeid.h"
@@ -23,11 +25,24 @@ bool sameKey(const clsID3Frame& a, const clsID3Frame& b) {
     return hasKey(a, b.eType, b.sDescription) && a.vLanguage == b.vLanguage && a.sOwner == b.sOwner;
 }
 
+// Records alike by key and value; a kind's values are all of one type, so their text tells
+// them apart.
+struct SameKeyAndValue {
+    size_t operator()(const clsID3Frame* r) const {
+        return qHashMulti(0, r->eType, r->sDescription, r->vLanguage, r->sOwner,
+                          r->vValue.toString());
+    }
+    bool operator()(const clsID3Frame* a, const clsID3Frame* b) const {
+        return sameKey(*a, *b) && a->vValue == b->vValue;
+    }
+};
+
 }  // namespace
 
 void clsID3MP3::setFilename(const QString& NewName) {
     colFrames_.clear();
     filename_.clear();
+    loaded_.reset();
     const platform::KeepDrivesOpen drives;
     if (ts::FileExists(NewName)) {
         filename_ = NewName;
@@ -109,12 +124,20 @@ bool clsID3MP3::bChanged() const {
 // other values, and frames the engine does not edit (those the library does not know among
 // them), stay as they stood.
 void clsID3MP3::mergeDuplicates() {
-    for (auto record = colFrames_.begin(); record != colFrames_.end(); ++record) {
-        record->bDupe =
-            HoldsValue(record->eType) &&
-            std::any_of(std::next(record), colFrames_.end(), [&](const clsID3Frame& later) {
-                return sameKey(later, *record) && later.vValue == record->vValue &&
-                       later.Picture == record->Picture;
-            });
+    // From the last record back, each key and value with the records after that hold it; only
+    // pictures are then compared, among those alone.
+    std::unordered_map<const clsID3Frame*, std::vector<const clsID3Frame*>, SameKeyAndValue,
+                       SameKeyAndValue>
+        later;
+    for (auto record = colFrames_.rbegin(); record != colFrames_.rend(); ++record) {
+        record->bDupe = false;
+        if (!HoldsValue(record->eType)) {
+            continue;
+        }
+        std::vector<const clsID3Frame*>& alike = later[&*record];
+        record->bDupe = std::any_of(alike.cbegin(), alike.cend(), [&](const clsID3Frame* other) {
+            return other->Picture == record->Picture;
+        });
+        alike.push_back(&*record);
     }
 }

@@ -11,14 +11,14 @@
 #include "platform/picture/picture.h"
 #include "tunewright/tags/clsid3frame.h"
 #include "tunewright/tags/id3frameinfo.h"
+#include "tunewright/tags/loadedtag.h"
 
 class ID3_Frame;
 class ID3_Tag;
-class LibraryTag;
 
 // The tag object of one MP3 file: the frames of its ID3v2 tag held in memory as frame records,
-// read and changed by frame kind and descriptor, and written back on request. It keeps no
-// library object or file open between calls. File names are drive-letter paths.
+// read and changed by frame kind and descriptor, and written back on request. It keeps no file
+// open between calls. File names are drive-letter paths.
 class clsID3MP3 {
 public:
     // The records in store order: the frames of the last load, then those added since.
@@ -125,12 +125,12 @@ private:
     // opened for writing too when asked; nothing without a file name or types, or a file that
     // cannot be opened. Releasing it closes it.
     std::unique_ptr<ID3_Tag> OpenTag(flags_t tagTypes, bool writing = false);
-    // The store made afresh from the frames of a tag in its library form, which takes tagLength
-    // bytes at the front of the file.
-    void loadFrames(const LibraryTag& form, qint64 tagLength);
-    // The length of the tag at the front of the file once the save has written it; saved then
-    // holds its library form.
-    std::optional<qint64> writeTag(LibraryTag& saved);
+    // The store made afresh from the frames of the tag at the front of the file, given in its
+    // library form too.
+    void loadFrames(const StoredTag& stored, LibraryTag form);
+    // The tag at the front of the file once the save has written it; saved then holds its
+    // library form.
+    std::optional<StoredTag> writeTag(LibraryTag& saved);
     bool writeFrames(ID3_Tag& tag);
     bool writeValue(ID3_Frame& frame, const clsID3Frame& record) const;
     void SetFrameField(ID3_Frame& frame, ID3_FieldID field, const QVariant& value) const;
@@ -143,4 +143,5 @@ private:
     qint32 frameCount_ = 0;
     qint32 tagSize_ = 0;
     QString refusal_;
+    std::optional<LoadedTag> loaded_;
 };

@@ -12,6 +12,7 @@
 #include "tunewright/tags/filefront.h"
 #include "tunewright/tags/libraryframeid.h"
 #include "tunewright/tags/librarytag.h"
+#include "tunewright/tags/loadedtag.h"
 #include "tunewright/tags/memorytag.h"
 #include "tunewright/tags/storedtag.h"
 
@@ -78,14 +79,15 @@ void clsID3MP3::LoadFrames() {
         RollBackFileFront(filename_);
         stored = StoredTag::read(filename_).value_or(StoredTag());
     }
-    loadFrames(LibraryTag(stored), stored.length());
+    loadFrames(stored, LibraryTag(stored));
 }
 
-void clsID3MP3::loadFrames(const LibraryTag& form, qint64 tagLength) {
+void clsID3MP3::loadFrames(const StoredTag& stored, LibraryTag form) {
     colFrames_.clear();
     refusal_.clear();
-    tagSize_ = qint32(tagLength);
-    const std::unique_ptr<ID3_Tag> tag = ParsedTag(form.bytes());
+    loaded_.reset();
+    tagSize_ = qint32(stored.length());
+    std::unique_ptr<ID3_Tag> tag = ParsedTag(form.bytes());
     frameCount_ = qint32(tag->NumFrames());
     const std::unique_ptr<ID3_Tag::Iterator> frames(tag->CreateIterator());
     while (const ID3_Frame* frame = frames->GetNext()) {
@@ -103,6 +105,7 @@ void clsID3MP3::loadFrames(const LibraryTag& form, qint64 tagLength) {
         }
         colFrames_.append(record);
     }
+    loaded_.emplace(stored, std::move(form), std::move(tag));
     mergeDuplicates();
     StripQuotes();
     V1GenreStrip();

@@ -1,6 +1,7 @@
 #include <id3/tag.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/files/winfiles.h"
@@ -39,25 +40,30 @@ bool clsID3MP3::SaveFrames() {
     refusal_.clear();
     const platform::KeepDrivesOpen drives;
     LibraryTag saved{StoredTag()};
-    const std::optional<qint64> length = filename_.isEmpty() ? std::nullopt : writeTag(saved);
-    if (!length) {
+    const std::optional<StoredTag> written = filename_.isEmpty() ? std::nullopt : writeTag(saved);
+    if (!written) {
         V1GenreStrip();
         return false;
     }
     // Frames were removed and added: only a fresh load pairs records with frames again, and the
     // file holds the very tag just written.
-    loadFrames(saved, *length);
+    loadFrames(*written, std::move(saved));
     return true;
 }
 
-std::optional<qint64> clsID3MP3::writeTag(LibraryTag& saved) {
+std::optional<StoredTag> clsID3MP3::writeTag(LibraryTag& saved) {
+    // The save changes the parse it starts from: whatever happens, it is not the loaded one.
+    std::optional<LoadedTag> loaded = std::exchange(loaded_, std::nullopt);
     platform::UniqueFd file;
     const std::optional<StoredTag> read = StoredTag::read(filename_, &file);
     if (!read) {
         return std::nullopt;
     }
     const StoredTag& stored = *read;
-    const LibraryTag form(stored);
+    if (loaded && !loaded->heldBy(stored)) {
+        loaded.reset();
+    }
+    const LibraryTag form = loaded ? loaded->form() : LibraryTag(stored);
     const QString unreadable = QStringLiteral("it could not be read whole");
     if (!form.walkedWhole()) {
         refusal_ = unreadable;
@@ -68,7 +74,7 @@ std::optional<qint64> clsID3MP3::writeTag(LibraryTag& saved) {
                    form.framesLost().join(QStringLiteral(", "));
         return std::nullopt;
     }
-    const std::unique_ptr<ID3_Tag> tag = ParsedTag(form.bytes());
+    const std::unique_ptr<ID3_Tag> tag = loaded ? loaded->takeParsed() : ParsedTag(form.bytes());
     if (int(tag->NumFrames()) != form.frameCount()) {
         refusal_ = unreadable;
         return std::nullopt;
@@ -92,7 +98,7 @@ std::optional<qint64> clsID3MP3::writeTag(LibraryTag& saved) {
     if (!ReplaceFileFront(filename_, stored.length(), *front)) {
         return std::nullopt;
     }
-    return front->size();
+    return StoredTag::fromBytes(*front, front->size());
 }
 
 // Records pair with the file's frames by position, so nothing is written unless the file

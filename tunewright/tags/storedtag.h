@@ -32,6 +32,8 @@ public:
     const Id3v2Header& header() const { return header_; }
     // The bytes the tag takes in the file: 0 unless the state is Tag.
     qint64 length() const { return state_ == State::Tag ? header_.tagLength() : 0; }
+    // The bytes the tag takes in the file, as they stand: empty unless the state is Tag.
+    const QByteArray& bytes() const { return bytes_; }
     // The frames and the padding, the whole tag's unsynchronisation undone and the extended
     // header passed over (a flag with frames right behind it stands for none); nothing when the
     // extended header does not fit the tag.

@@ -59,6 +59,26 @@ TEST_F(SaveTest, ASecondUpdateNeitherAddsTwiceNorPairsWrongly) {
     EXPECT_EQ(Id3v2Reader::text(file.bodies("TPE1").first()), "Other");
 }
 
+// Another program changing a frame after the load, even to a tag of the same length, is what
+// the save starts from: only the frame the user changed differs from what that program wrote.
+TEST_F(SaveTest, AFrameChangedByAnotherProgramSinceTheLoadIsKept) {
+    const auto songBy = [&](const char* artist) {
+        return song()
+            .id3v2Frame("TIT2", Mp3Builder::textFrameBody("Old"))
+            .id3v2Frame("TPE1", Mp3Builder::textFrameBody(artist));
+    };
+    const QString path = write(songBy("Band"));
+    clsID3MP3 tag;
+    tag.setFilename(path);
+    write(songBy("Bend"));
+    tag.setTitle(QStringLiteral("New"));
+    ASSERT_TRUE(tag.Update());
+    const Id3v2Reader file = onDisk(path);
+    EXPECT_EQ(Id3v2Reader::text(file.bodies("TIT2").first()), "New");
+    EXPECT_EQ(Id3v2Reader::text(file.bodies("TPE1").first()), "Bend");
+    EXPECT_EQ(tag.Artist(), QStringLiteral("Bend"));
+}
+
 TEST_F(SaveTest, AReadOnlyFileIsSavedAndNoLongerReadOnly) {
     const QString path = write(song());
     ASSERT_TRUE(platform::files::setAttributes(host(path), platform::files::ReadOnly));

@@ -80,6 +80,13 @@ FileFacts* CommandFacts::file(const QString& winPath) {
     return held.last;
 }
 
+void CommandFacts::reserveFiles(qsizetype files) {
+    Facts& held = facts();
+    if (held.holds > 0) {
+        held.files.reserve(files);
+    }
+}
+
 void CommandFacts::learnSize(const QString& winPath, qint64 size) {
     if (FileFacts* known = file(winPath)) {
         known->size = size;

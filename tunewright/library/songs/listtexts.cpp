@@ -31,8 +31,7 @@ QString SizeText(qint64 bytes, const QLocale& locale) {
 }
 
 QString SizeNumberText(qint64 bytes, const QLocale& locale) {
-    const double hundredths =
-        roundHalfEven(static_cast<double>(bytes) / 1024.0 / 1024.0 * 100.0);
+    const double hundredths = roundHalfEven(static_cast<double>(bytes) / 1024.0 / 1024.0 * 100.0);
     const QString point = locale.decimalPoint();
     // Below 1000 no group separator shows: where the locale writes ASCII digits, the text is
     // made without its number formatter, which thousands of rows would wait for.

@@ -8,10 +8,10 @@ TEST(ListTextsTest, SizeInMegabytesRoundsHalfToEvenAndDropsTrailingZeros) {
         qint64 bytes;
         const char* text;
     } cases[] = {
-        {3630000, "3.46 MB"}, {524288, "0.5 MB"}, {131072, "0.12 MB"},  // 0.125: tie to even
-        {393216, "0.38 MB"},                                            // 0.375: tie to even
-        {1048576, "1 MB"},    {0, "0 MB"},
-        {1048565514, "999.99 MB"}, {1048576000, "1,000 MB"},  // groups from 1000 on
+        {3630000, "3.46 MB"},     {524288, "0.5 MB"}, {131072, "0.12 MB"},  // 0.125: tie to even
+        {393216, "0.38 MB"},                                                // 0.375: tie to even
+        {1048576, "1 MB"},        {0, "0 MB"},        {1048565514, "999.99 MB"},
+        {1048576000, "1,000 MB"},  // groups from 1000 on
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SizeText(c.bytes, english), QString::fromLatin1(c.text)) << c.bytes;

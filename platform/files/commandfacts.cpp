@@ -84,6 +84,8 @@ void CommandFacts::reserveFiles(qsizetype files) {
     Facts& held = facts();
     if (held.holds > 0) {
         held.files.reserve(files);
+        // A table made larger moves its facts: the last file's is found again.
+        held.last = nullptr;
     }
 }
 

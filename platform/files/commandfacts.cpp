@@ -80,6 +80,15 @@ FileFacts* CommandFacts::file(const QString& winPath) {
     return held.last;
 }
 
+void CommandFacts::reserveFiles(qsizetype files) {
+    Facts& held = facts();
+    if (held.holds > 0) {
+        held.files.reserve(files);
+        // A table made larger moves its facts: the last file's is found again.
+        held.last = nullptr;
+    }
+}
+
 void CommandFacts::learnSize(const QString& winPath, qint64 size) {
     if (FileFacts* known = file(winPath)) {
         known->size = size;

@@ -14,26 +14,25 @@
 namespace platform {
 
 std::optional<ReadOnlyFile> ReadOnlyFile::open(const QString& winPath) {
-    qint64 size = 0;
+    struct stat status {};
     QString host;
     // The host path is made only for a command that keeps it.
     const int fd = Machine::current().drives().openRead(
-        winPath, &size, files::CommandFacts::held() ? &host : nullptr);
+        winPath, &status, files::CommandFacts::held() ? &host : nullptr);
     if (fd < 0) {
         return std::nullopt;
     }
     // A later look-up of the file in the same command need not walk to it again: the open file
     // tells what a plain look-up would find.
     if (files::FileFacts* known = files::CommandFacts::file(winPath)) {
-        known->size = size;
+        known->size = status.st_size;
         known->host = host;
-        struct stat status {};
-        if (!known->visible && fstat(fd, &status) == 0) {
+        if (!known->visible) {
             known->visible = (files::attributesOf(QFile::encodeName(host), status) &
                               (files::Hidden | files::System)) == 0;
         }
     }
-    return ReadOnlyFile(fd, size);
+    return ReadOnlyFile(fd, status.st_size);
 }
 
 ReadOnlyFile::ReadOnlyFile(ReadOnlyFile&& other) noexcept

@@ -73,8 +73,8 @@ std::optional<qint64> size(const QString& winPath) {
 }
 
 std::unique_ptr<QFile> openRead(const QString& winPath) {
-    qint64 length = 0;
-    const int fd = Machine::current().drives().openRead(winPath, &length);
+    struct stat status {};
+    const int fd = Machine::current().drives().openRead(winPath, &status);
     auto file = std::make_unique<QFile>();
     if (fd < 0 || !file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         if (fd >= 0) {
@@ -82,7 +82,7 @@ std::unique_ptr<QFile> openRead(const QString& winPath) {
         }
         return nullptr;
     }
-    CommandFacts::learnSize(winPath, length);
+    CommandFacts::learnSize(winPath, status.st_size);
     return file;
 }
 

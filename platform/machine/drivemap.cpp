@@ -302,22 +302,23 @@ std::optional<QString> DriveMap::toHost(const QString& winPath) const {
     return hostPath(winPath[0], *relative);
 }
 
-int DriveMap::openRead(const QString& winPath, qint64* size, QString* host) const {
-    return openFile(winPath, O_RDONLY, size, host);
+int DriveMap::openRead(const QString& winPath, struct stat* status, QString* host) const {
+    return openFile(winPath, O_RDONLY, status, host);
 }
 
 int DriveMap::openReadWrite(const QString& winPath) const {
     return openFile(winPath, O_RDWR, nullptr, nullptr);
 }
 
-int DriveMap::openFile(const QString& winPath, int access, qint64* size, QString* host) const {
+int DriveMap::openFile(const QString& winPath, int access, struct stat* status,
+                       QString* host) const {
     int fd = -1;
     // Non-blocking, so a named pipe cannot hold the open up; it is refused below.
     const std::optional<QString> relative = resolve(winPath, access | O_NONBLOCK, &fd);
-    struct stat status {};
-    if (fd >= 0 && fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-        if (size) {
-            *size = status.st_size;
+    struct stat opened {};
+    if (fd >= 0 && fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)) {
+        if (status) {
+            *status = opened;
         }
         if (host) {
             *host = relative ? hostPath(winPath[0], *relative) : QString();

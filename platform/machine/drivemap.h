@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <optional>
 
+struct stat;
+
 namespace platform {
 
 // Drive letters over host folders. The programs keep Windows paths ("E:\Music\a.mp3") as text;
@@ -26,8 +28,10 @@ public:
     std::optional<QString> toHost(const QString& winPath) const;
     // The file opened read-only in the same walk that resolves its path, so nothing can be
     // swapped in between; -1 when the path does not resolve to a file that can be opened.
-    // With size given, the file's length goes there; with host, the host path it resolved to.
-    int openRead(const QString& winPath, qint64* size = nullptr, QString* host = nullptr) const;
+    // With status given, what the open file's fstat told goes there; with host, the host path
+    // it resolved to.
+    int openRead(const QString& winPath, struct stat* status = nullptr,
+                 QString* host = nullptr) const;
     // The same, opened for reading and writing.
     int openReadWrite(const QString& winPath) const;
     // The folder at the path opened read-only in the walk that checks it, as the base of calls
@@ -42,7 +46,7 @@ private:
     // opened given, also opens it with the flags (-1 when it can't be).
     std::optional<QString> resolve(const QString& winPath, int flags, int* opened) const;
     QString hostPath(QChar letter, const QString& relative) const;
-    int openFile(const QString& winPath, int access, qint64* size, QString* host) const;
+    int openFile(const QString& winPath, int access, struct stat* status, QString* host) const;
 
     QMap<QChar, QString> folders_;
 };

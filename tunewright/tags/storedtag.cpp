@@ -1,5 +1,6 @@
 #include "tunewright/tags/storedtag.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -37,11 +38,12 @@ QByteArray readAt(int fd, qint64 offset, qint64 length) {
 }  // namespace
 
 std::optional<StoredTag> StoredTag::read(const QString& winPath, platform::UniqueFd* opened) {
-    qint64 fileSize = 0;
-    platform::UniqueFd file(platform::Machine::current().drives().openRead(winPath, &fileSize));
+    struct stat status {};
+    platform::UniqueFd file(platform::Machine::current().drives().openRead(winPath, &status));
     if (!file.isOpen()) {
         return std::nullopt;
     }
+    const qint64 fileSize = status.st_size;
     platform::files::CommandFacts::learnSize(winPath, fileSize);
     QByteArray bytes = readAt(file.get(), 0, Id3v2Header::Size);
     if (const std::optional<Id3v2Header> header = Id3v2Header::parse(bytes);

@@ -80,6 +80,18 @@ TEST_F(CommandFactsTest, LaterStepsOfACommandAnswerFromWhatEarlierStepsLearned) 
     EXPECT_EQ(files::listFiles("C:\\Music", "*.mp3"), QStringList({"late.mp3"}));
 }
 
+// Making room for thousands of files moves what the command knows, the file it asked about
+// last included.
+TEST_F(CommandFactsTest, RoomMadeForManyFilesKeepsWhatWasLearned) {
+    const QString opened = write("C:\\Music\\opened.mp3", 2000);
+    const CommandFacts command;
+    ASSERT_TRUE(platform::ReadOnlyFile::open("C:\\Music\\opened.mp3"));
+    ASSERT_TRUE(QFile::remove(opened));
+    CommandFacts::reserveFiles(100000);
+    EXPECT_EQ(files::size("C:\\Music\\opened.mp3"), 2000);
+    EXPECT_TRUE(files::exists("C:\\Music\\opened.mp3"));
+}
+
 // Letting window messages run may run another command, which may change files.
 TEST_F(CommandFactsTest, LettingWindowMessagesRunForgetsWhatTheCommandKnew) {
     const QString song = write("C:\\Music\\song.mp3", 1000);

@@ -1,5 +1,7 @@
 #include "tunewright/library/browser/folderfiles.h"
 
+#include <utility>
+
 #include "platform/files/winfiles.h"
 #include "platform/files/winlisting.h"
 #include "platform/machine/userlocale.h"
@@ -30,7 +32,7 @@ void ListMp3Files(ListRowModel& list, const QString& folder) {
             ListRowModel::SubItemCells cells;
             cells.at(NameItem - 1).text = name;
             cells.at(SizeItem - 1) = {SizeText(bytes, locale), double(bytes)};
-            list.addRow(QString(), FormatRowNumber(list.count() + 1, mask), cells);
+            list.addRow(QString(), FormatRowNumber(list.count() + 1, mask), std::move(cells));
         }
         platform::pumpMessages();
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/files/commandfacts.h"
 #include "platform/files/readonlyfile.h"
 #include "platform/machine/ansicodec.h"
 #include "platform/machine/drivemap.h"
@@ -46,6 +47,8 @@ PlaylistSongs LoadPlaylistSongs(const QStringList& lines,
                                 const std::function<void(int)>& progress) {
     const platform::KeepDrivesOpen keep;
     const auto songLines = std::count_if(lines.begin(), lines.end(), IsSongLine);
+    platform::files::CommandFacts::reserveFiles(
+        std::min<qsizetype>(songLines, SongTable::Capacity));
     Songs.clearAll();
     PlaylistSongs loaded;
     int next = 1;

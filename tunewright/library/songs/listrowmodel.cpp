@@ -27,7 +27,7 @@ ListRowModel::ListRowModel(const QStringList& columnCaptions, QObject* parent)
     Q_ASSERT(captions_.size() <= SubItems + 1);
 }
 
-int ListRowModel::addRow(const QString& key, const QString& text, const SubItemCells& subItems) {
+int ListRowModel::addRow(const QString& key, const QString& text, SubItemCells subItems) {
     // One look-up both refuses a key already there and takes the new one.
     int* keyed = nullptr;
     if (!key.isEmpty()) {
@@ -39,7 +39,7 @@ int ListRowModel::addRow(const QString& key, const QString& text, const SubItemC
     }
     Row added{key, {}, {}};
     added.cells.at(0).text = text;
-    std::copy(subItems.begin(), subItems.end(), added.cells.begin() + 1);
+    std::move(subItems.begin(), subItems.end(), added.cells.begin() + 1);
     const int row = placing() ? placeFor(added, -1) : count();
     if (keyed) {
         *keyed = row;

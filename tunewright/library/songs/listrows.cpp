@@ -1,5 +1,7 @@
 #include "tunewright/library/songs/listrows.h"
 
+#include <utility>
+
 #include "platform/files/winfiles.h"
 #include "platform/machine/userlocale.h"
 #include "tunewright/library/browser/mdlgeticon.h"
@@ -26,16 +28,16 @@ std::optional<int> AddSongListItem(ListRowModel& list, const QString& key, int s
     ListRowModel::SubItemCells cells;
     cells.at(NameItem - 1).text = song.FileName;
     if (list.columnCount() > 3) {
-        const QString fields[] = {song.Title, song.Artist, song.Album, song.Genre};
-        for (int i = 0; i < 4; ++i) {
-            cells.at(TitleItem - 1 + i).text = fields[i];
+        int column = TitleItem - 1;
+        for (const QString* field : {&song.Title, &song.Artist, &song.Album, &song.Genre}) {
+            cells.at(column++).text = *field;
         }
         const QString path = PathFromRowKey(key);
         if (const auto bytes = path.isEmpty() ? std::nullopt : platform::files::sizeIfFound(path)) {
             cells.at(SizeItem - 1) = {SizeText(*bytes, platform::userLocale()), double(*bytes)};
         }
     }
-    const int row = list.addRow(key, FormatRowNumber(rowNumber, mask), cells);
+    const int row = list.addRow(key, FormatRowNumber(rowNumber, mask), std::move(cells));
     if (row < 0) {
         return std::nullopt;
     }

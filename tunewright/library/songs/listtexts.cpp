@@ -31,10 +31,23 @@ QString SizeText(qint64 bytes, const QLocale& locale) {
 }
 
 QString SizeNumberText(qint64 bytes, const QLocale& locale) {
-    const double megabytes =
-        roundHalfEven(static_cast<double>(bytes) / 1024.0 / 1024.0 * 100.0) / 100.0;
-    QString text = locale.toString(megabytes, 'f', 2);
+    const double hundredths = roundHalfEven(static_cast<double>(bytes) / 1024.0 / 1024.0 * 100.0);
     const QString point = locale.decimalPoint();
+    // Below 1000 no group separator shows: where the locale writes ASCII digits, the text is
+    // made without its number formatter, which thousands of rows would wait for.
+    if (hundredths < 100000 && locale.zeroDigit() == u"0") {
+        const auto counted = static_cast<qint64>(hundredths);
+        QString text = QString::number(counted / 100);
+        if (const qint64 cents = counted % 100; cents != 0) {
+            text += point;
+            text += QLatin1Char(char('0' + cents / 10));
+            if (cents % 10 != 0) {
+                text += QLatin1Char(char('0' + cents % 10));
+            }
+        }
+        return text;
+    }
+    QString text = locale.toString(hundredths / 100.0, 'f', 2);
     while (text.endsWith(QLatin1Char('0')) && text.contains(point)) {
         text.chop(1);
     }

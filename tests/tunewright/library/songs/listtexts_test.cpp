@@ -8,9 +8,10 @@ TEST(ListTextsTest, SizeInMegabytesRoundsHalfToEvenAndDropsTrailingZeros) {
         qint64 bytes;
         const char* text;
     } cases[] = {
-        {3630000, "3.46 MB"}, {524288, "0.5 MB"}, {131072, "0.12 MB"},  // 0.125: tie to even
-        {393216, "0.38 MB"},                                            // 0.375: tie to even
-        {1048576, "1 MB"},    {0, "0 MB"},
+        {3630000, "3.46 MB"},     {524288, "0.5 MB"}, {131072, "0.12 MB"},  // 0.125: tie to even
+        {393216, "0.38 MB"},                                                // 0.375: tie to even
+        {1048576, "1 MB"},        {0, "0 MB"},        {1048565514, "999.99 MB"},
+        {1048576000, "1,000 MB"},  // groups from 1000 on
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SizeText(c.bytes, english), QString::fromLatin1(c.text)) << c.bytes;
@@ -21,6 +22,9 @@ TEST(ListTextsTest, SizeFollowsTheUsersNumberFormat) {
     const QLocale german(QLocale::German, QLocale::Germany);
     EXPECT_EQ(SizeText(3630000, german), "3,46 MB");
     EXPECT_EQ(SizeText(524288, german), "0,5 MB");
+    EXPECT_EQ(SizeText(1048576000, german), "1.000 MB");
+    const QLocale egyptian(QLocale::Arabic, QLocale::Egypt);
+    EXPECT_EQ(SizeText(3630000, egyptian), u"\u0663\u066b\u0664\u0666 MB");
 }
 
 TEST(ListTextsTest, PlayTimeRoundsToWholeSecondsBeforeSplittingMinutes) {

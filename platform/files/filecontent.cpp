@@ -46,6 +46,23 @@ bool writeAllAt(int fd, QByteArrayView bytes, qint64 offset) {
     return true;
 }
 
+QByteArray readAllAt(int fd, qint64 offset, qint64 length) {
+    QByteArray bytes(length, Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t got = pread(fd, bytes.data() + done, size_t(length - done), offset + done);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            break;
+        }
+        done += got;
+    }
+    bytes.truncate(done);
+    return bytes;
+}
+
 CopyEnd copyContent(int from, int to, const std::function<bool(qint64)>& carryOn) {
     posix_fadvise(from, 0, 0, POSIX_FADV_SEQUENTIAL);
     bool inKernel = true;

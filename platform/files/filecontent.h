@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QtGlobal>
 #include <functional>
@@ -11,6 +12,9 @@ namespace platform {
 bool writeAll(int fd, QByteArrayView bytes);
 // The same at the offset given, the file's position left where it was.
 bool writeAllAt(int fd, QByteArrayView bytes, qint64 offset);
+// As many of the bytes from the offset on as the file gives, up to the length; fewer at its end
+// or on a failure.
+QByteArray readAllAt(int fd, qint64 offset, qint64 length);
 
 enum class CopyEnd { Done, Stopped, Failed };
 // Copies the rest of one open file into another: in the kernel where both file systems allow

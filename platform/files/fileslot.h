@@ -10,6 +10,11 @@
 
 namespace platform {
 
+// Whether the two statuses are of one file.
+inline bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 // The place of a file on a drive: the folder that holds it, opened in the walk that keeps it
 // beneath the drive's folder, and the entry's name there. What is made, replaced or removed
 // through it stays in that folder, whatever links lie on the way.

@@ -27,10 +27,6 @@ QString lastError() {
     return qt_error_string(errno);
 }
 
-bool sameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 // Set on the name the file has at last: some FAT drivers stamp an entry with the time of the
 // rename that put it there, and a later sync would take the copy for a newer file.
 bool keepWriteTime(const struct stat& source, const FileSlot& slot) {

@@ -13,10 +13,6 @@ namespace {
 // Each copy waiting holds three handles and its content in the cache; a few keep the disk busy.
 constexpr std::size_t kMostWaiting = 8;
 
-bool sameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 QString foldedName(const FileSlot& slot) {
     return windowsName(slot.name()).toCaseFolded();
 }

@@ -60,8 +60,7 @@ bool stillNamed(int folder, const QByteArray& name, int fd) {
     struct stat named {};
     struct stat opened {};
     return fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-           fstat(fd, &opened) == 0 && named.st_dev == opened.st_dev &&
-           named.st_ino == opened.st_ino;
+           fstat(fd, &opened) == 0 && sameFile(named, opened);
 }
 
 }  // namespace

@@ -22,19 +22,6 @@ UniqueFd openEntry(const FileSlot& slot, int flags) {
     return UniqueFd(openat(slot.folder(), slot.name().constData(), flags | O_NOFOLLOW | O_CLOEXEC));
 }
 
-QByteArray readFront(int fd, qint64 length) {
-    QByteArray front(length, Qt::Uninitialized);
-    qint64 done = 0;
-    while (done < length) {
-        const ssize_t got = pread(fd, front.data() + done, size_t(length - done), done);
-        if (got <= 0) {
-            return {};
-        }
-        done += got;
-    }
-    return front;
-}
-
 // How many bytes the two (of one length) share at their start, or at their end going back; a
 // block compare first, as a tag mostly stays as it was.
 qsizetype sameBytes(QByteArrayView a, QByteArrayView b, int direction) {
@@ -57,7 +44,8 @@ qsizetype sameBytes(QByteArrayView a, QByteArrayView b, int direction) {
 // Only the bytes the new front changes are kept aside and written.
 bool writeInPlace(const FileSlot& slot, const struct stat& status, const QByteArray& front) {
     const UniqueFd file = openEntry(slot, O_RDWR);
-    const QByteArray old = file.isOpen() ? readFront(file.get(), front.size()) : QByteArray();
+    const QByteArray old =
+        file.isOpen() ? platform::readAllAt(file.get(), 0, front.size()) : QByteArray();
     if (old.size() != front.size()) {
         return false;
     }

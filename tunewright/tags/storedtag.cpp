@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "platform/files/commandfacts.h"
+#include "platform/files/filecontent.h"
 #include "platform/files/winfiles.h"
 #include "platform/machine/machine.h"
 #include "tunewright/tags/framewalker.h"
@@ -20,21 +21,6 @@ quint32 bigEndian(QByteArrayView bytes) {
     return value;
 }
 
-// As many of the bytes from the offset on as the file gives.
-QByteArray readAt(int fd, qint64 offset, qint64 length) {
-    QByteArray bytes(length, Qt::Uninitialized);
-    qint64 done = 0;
-    while (done < length) {
-        const ssize_t got = pread(fd, bytes.data() + done, size_t(length - done), offset + done);
-        if (got <= 0) {
-            break;
-        }
-        done += got;
-    }
-    bytes.truncate(done);
-    return bytes;
-}
-
 }  // namespace
 
 std::optional<StoredTag> StoredTag::read(const QString& winPath, platform::UniqueFd* opened) {
@@ -45,10 +31,10 @@ std::optional<StoredTag> StoredTag::read(const QString& winPath, platform::Uniqu
     }
     const qint64 fileSize = status.st_size;
     platform::files::CommandFacts::learnSize(winPath, fileSize);
-    QByteArray bytes = readAt(file.get(), 0, Id3v2Header::Size);
+    QByteArray bytes = platform::readAllAt(file.get(), 0, Id3v2Header::Size);
     if (const std::optional<Id3v2Header> header = Id3v2Header::parse(bytes);
         header && header->tagLength() <= fileSize) {
-        bytes = readAt(file.get(), 0, header->tagLength());
+        bytes = platform::readAllAt(file.get(), 0, header->tagLength());
     }
     if (opened) {
         *opened = std::move(file);

@@ -3,19 +3,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <utility>
 
 #include "platform/files/commandfacts.h"
 #include "platform/files/fileattributes.h"
 #include "platform/files/winfiles.h"
+#include "platform/machine/drivemap.h"
 #include "platform/machine/machine.h"
 
 namespace platform {
 
 std::optional<ReadOnlyFile> ReadOnlyFile::open(const QString& winPath) {
     struct stat status {};
-    QString host;
+    HostPath host;
     // The host path is made only for a command that keeps it.
     const int fd = Machine::current().drives().openRead(
         winPath, &status, files::CommandFacts::held() ? &host : nullptr);
@@ -26,10 +26,10 @@ std::optional<ReadOnlyFile> ReadOnlyFile::open(const QString& winPath) {
     // tells what a plain look-up would find.
     if (files::FileFacts* known = files::CommandFacts::file(winPath)) {
         known->size = status.st_size;
-        known->host = host;
+        known->host = host.text;
         if (!known->visible) {
-            known->visible = (files::attributesOf(QFile::encodeName(host), status) &
-                              (files::Hidden | files::System)) == 0;
+            known->visible =
+                (files::attributesOf(host.encoded, status) & (files::Hidden | files::System)) == 0;
         }
     }
     return ReadOnlyFile(fd, status.st_size);

@@ -103,14 +103,14 @@ bool isInside(const QString& path, const QString& folder) {
 }
 
 // A drive's folder, held open while one path is resolved below it.
-int openFolder(const QString& root) {
-    return open(QFile::encodeName(root).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+int openFolder(const QByteArray& root) {
+    return open(root.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
 }
 
 // The drive folders kept open while a KeepDrivesOpen lives, by host folder.
 struct HeldFolders {
     int holds = 0;
-    QHash<QString, int> fds;
+    QHash<QByteArray, int> fds;
 };
 
 HeldFolders& heldFolders() {
@@ -120,7 +120,7 @@ HeldFolders& heldFolders() {
 
 class DriveFolder {
 public:
-    explicit DriveFolder(const QString& root) : root_(root) {
+    explicit DriveFolder(const QByteArray& root) {
         HeldFolders& held = heldFolders();
         if (held.holds == 0) {
             fd_ = openFolder(root);
@@ -148,18 +148,17 @@ public:
     bool isOpen() const { return fd_ >= 0; }
 
     enum class Reach { Inside, Missing, Outside };
-    // Follows the relative path with every symbolic link resolved; when it stays inside and
-    // opened is given, the path is opened there with the flags. A dangling link, and any link
-    // the kernel's walk refuses, counts as leading out.
-    Reach reach(const QString& relative, int flags = O_PATH, int* opened = nullptr) const {
+    // Follows the relative path (empty for the folder itself) with every symbolic link
+    // resolved; when it stays inside and opened is given, the path is opened there with the
+    // flags. A dangling link, and any link the kernel's walk refuses, counts as leading out.
+    Reach reach(const char* relative, int flags = O_PATH, int* opened = nullptr) const {
         // The kernel walks the path in one call and refuses to leave the folder; it also
         // refuses absolute links, even those that point inside.
         open_how how{};
         how.flags = std::uint64_t(flags | O_CLOEXEC);
         how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
-        const QByteArray name =
-            QFile::encodeName(relative.isEmpty() ? QStringLiteral(".") : relative);
-        const int fd = int(syscall(SYS_openat2, fd_, name.constData(), &how, sizeof how));
+        const char* name = *relative == 0 ? "." : relative;
+        const int fd = int(syscall(SYS_openat2, fd_, name, &how, sizeof how));
         if (fd >= 0) {
             keepOrClose(fd, opened);
             return Reach::Inside;
@@ -167,9 +166,11 @@ public:
         // A refusal is final: a second look by path could meet a link swapped in meanwhile.
         return errno == ENOENT || errno == ENOTDIR ? Reach::Missing : Reach::Outside;
     }
+    Reach reach(const QString& relative, int flags = O_PATH, int* opened = nullptr) const {
+        return reach(QFile::encodeName(relative).constData(), flags, opened);
+    }
 
 private:
-    QString root_;
     int fd_ = -1;
     bool owned_ = false;
 };
@@ -181,46 +182,61 @@ bool hasDriveRoot(const QString& winPath) {
            isSeparator(winPath[2]);
 }
 
-// The names of a drive-letter path below the drive's root joined by "/", when the path is
-// written plainly: backslashes alone between names that are Windows names, none of them empty,
-// "." or "..". Nothing for any other path, which pathComponents takes apart.
-std::optional<QString> plainRelative(const QString& winPath) {
+// Whether a drive-letter path is written plainly: backslashes alone between names that are
+// Windows names, none of them empty, "." or "..". Other paths pathComponents takes apart.
+bool isPlainPath(const QString& winPath) {
     if (!hasDriveRoot(winPath) || winPath[2] != u'\\') {
-        return std::nullopt;
+        return false;
     }
-    QString relative = winPath.sliced(3);
+    const QStringView relative = QStringView(winPath).sliced(3);
     qsizetype nameStart = 0;
     for (qsizetype i = 0; i <= relative.size(); ++i) {
-        const bool end = i == relative.size();
-        if (!end && relative[i] != u'\\') {
+        if (i < relative.size() && relative[i] != u'\\') {
             if (!isWindowsNameChar(relative[i].unicode())) {
-                return std::nullopt;
+                return false;
             }
             continue;
         }
-        const QStringView name = QStringView(relative).sliced(nameStart, i - nameStart);
+        const QStringView name = relative.sliced(nameStart, i - nameStart);
         if ((name.isEmpty() && !relative.isEmpty()) || name == u"." || name == u"..") {
-            return std::nullopt;
-        }
-        if (!end) {
-            relative[i] = u'/';
+            return false;
         }
         nameStart = i + 1;
     }
-    return relative;
+    return true;
 }
 
 // The path below the drive's root as pathComponents folds it, its components joined by "/".
 std::optional<QString> relativePath(const QString& winPath) {
-    std::optional<QString> plain = plainRelative(winPath);
-    if (plain) {
-        return plain;
-    }
     const std::optional<QStringList> components = pathComponents(winPath);
     if (!components) {
         return std::nullopt;
     }
     return components->join(u'/');
+}
+
+// The host path of names below a drive's folder, separator between them: the drive's folder
+// is clean and so are the names, so the join alone needs care. Made in one piece, and turned
+// into bytes once.
+HostPath hostPath(const QString& root, QStringView relative, QChar separator) {
+    if (relative.isEmpty()) {
+        return {root, QFile::encodeName(root)};
+    }
+    const qsizetype start = root.size() + (root.endsWith(u'/') ? 0 : 1);
+    QString text(start + relative.size(), Qt::Uninitialized);
+    QChar* to = std::copy(root.begin(), root.end(), text.data());
+    if (start > root.size()) {
+        *to++ = u'/';
+    }
+    std::replace_copy(relative.begin(), relative.end(), to, separator, QChar(u'/'));
+    return {text, QFile::encodeName(text)};
+}
+
+// The bytes of the names below a drive's folder in a host path that hostPath made of it: empty
+// for the folder itself.
+const char* namesBelow(const QString& root, const QByteArray& encodedRoot, const QByteArray& path) {
+    const qsizetype start = encodedRoot.size() + (root.endsWith(u'/') ? 0 : 1);
+    return path.constData() + std::min(start, path.size());
 }
 
 // The host entry of folder that a Windows component names: the exact name first, then the only
@@ -269,15 +285,16 @@ std::optional<QStringList> walkComponents(const QString& root, const QStringList
 }  // namespace
 
 void DriveMap::map(QChar letter, const QString& hostFolder) {
-    folders_.insert(letter.toUpper(), QDir::cleanPath(hostFolder));
+    const QString folder = QDir::cleanPath(hostFolder);
+    drives_.insert(letter.toUpper(), {folder, QFile::encodeName(folder)});
 }
 
 QList<QChar> DriveMap::letters() const {
-    return folders_.keys();
+    return drives_.keys();
 }
 
 QString DriveMap::hostFolder(QChar letter) const {
-    return folders_.value(letter.toUpper());
+    return drives_.value(letter.toUpper()).folder;
 }
 
 KeepDrivesOpen::KeepDrivesOpen() {
@@ -295,14 +312,14 @@ KeepDrivesOpen::~KeepDrivesOpen() {
 }
 
 std::optional<QString> DriveMap::toHost(const QString& winPath) const {
-    const std::optional<QString> relative = resolve(winPath, O_PATH, nullptr);
-    if (!relative) {
+    std::optional<HostPath> host = resolve(winPath, O_PATH, nullptr);
+    if (!host) {
         return std::nullopt;
     }
-    return hostPath(winPath[0], *relative);
+    return std::move(host->text);
 }
 
-int DriveMap::openRead(const QString& winPath, struct stat* status, QString* host) const {
+int DriveMap::openRead(const QString& winPath, struct stat* status, HostPath* host) const {
     return openFile(winPath, O_RDONLY, status, host);
 }
 
@@ -311,17 +328,17 @@ int DriveMap::openReadWrite(const QString& winPath) const {
 }
 
 int DriveMap::openFile(const QString& winPath, int access, struct stat* status,
-                       QString* host) const {
+                       HostPath* host) const {
     int fd = -1;
     // Non-blocking, so a named pipe cannot hold the open up; it is refused below.
-    const std::optional<QString> relative = resolve(winPath, access | O_NONBLOCK, &fd);
+    std::optional<HostPath> resolved = resolve(winPath, access | O_NONBLOCK, &fd);
     struct stat opened {};
     if (fd >= 0 && fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)) {
         if (status) {
             *status = opened;
         }
         if (host) {
-            *host = relative ? hostPath(winPath[0], *relative) : QString();
+            *host = resolved ? std::move(*resolved) : HostPath();
         }
     } else if (fd >= 0) {
         close(fd);
@@ -330,45 +347,46 @@ int DriveMap::openFile(const QString& winPath, int access, struct stat* status,
     return fd;
 }
 
-QString DriveMap::hostPath(QChar letter, const QString& relative) const {
-    // The drive's folder is clean and so are the names below it: only the root folder needs
-    // the join folded.
-    const QString root = hostFolder(letter);
-    return relative.isEmpty() || root.endsWith(u'/') ? QDir::cleanPath(root + u'/' + relative)
-                                                     : QString(root % u'/' % relative);
-}
-
-std::optional<QString> DriveMap::resolve(const QString& winPath, int flags, int* opened) const {
-    const std::optional<QString> relative = relativePath(winPath);
-    if (!relative) {
+std::optional<HostPath> DriveMap::resolve(const QString& winPath, int flags, int* opened) const {
+    // A path written plainly goes to the kernel as it stands; others are folded first.
+    const bool plain = isPlainPath(winPath);
+    const std::optional<QString> folded = plain ? std::nullopt : relativePath(winPath);
+    if (!plain && !folded) {
         return std::nullopt;
     }
-    const QString root = hostFolder(winPath[0]);
-    const DriveFolder folder(root);
-    if (root.isEmpty() || !folder.isOpen()) {
+    const auto drive = drives_.constFind(winPath[0].toUpper());
+    if (drive == drives_.constEnd() || drive->folder.isEmpty()) {
         return std::nullopt;
     }
+    const DriveFolder folder(drive->encoded);
+    if (!folder.isOpen()) {
+        return std::nullopt;
+    }
+    const QString& root = drive->folder;
+    HostPath host = plain ? hostPath(root, QStringView(winPath).sliced(3), u'\\')
+                          : hostPath(root, *folded, u'/');
 
     // Most paths are written as they stand on the disk: one look-up settles them. Others are
     // matched component by component, and the part of them that exists must stay inside.
-    switch (folder.reach(*relative, flags, opened)) {
+    switch (folder.reach(namesBelow(root, drive->encoded, host.encoded), flags, opened)) {
         case DriveFolder::Reach::Inside:
-            return relative;
+            return host;
         case DriveFolder::Reach::Outside:
             return std::nullopt;
         case DriveFolder::Reach::Missing:
             break;
     }
     QStringList existing;
+    const QString relative = plain ? QString(winPath.sliced(3)).replace(u'\\', u'/') : *folded;
     const std::optional<QStringList> names =
-        walkComponents(root, relative->split(u'/', Qt::SkipEmptyParts), existing);
+        walkComponents(root, relative.split(u'/', Qt::SkipEmptyParts), existing);
     if (!names || folder.reach(existing.join(u'/')) != DriveFolder::Reach::Inside) {
         return std::nullopt;
     }
     if (opened && existing == *names) {
         folder.reach(names->join(u'/'), flags, opened);
     }
-    return names->join(u'/');
+    return hostPath(root, names->join(u'/'), u'/');
 }
 
 int DriveMap::openFolder(const QString& winPath) const {
@@ -402,8 +420,9 @@ std::optional<QString> DriveMap::toWindows(const QString& hostPath) const {
     QChar bestLetter;
     qsizetype bestLength = -1;
     QString relative;
-    for (auto it = folders_.cbegin(); it != folders_.cend(); ++it) {
-        for (const QString& folder : {it.value(), QFileInfo(it.value()).canonicalFilePath()}) {
+    for (auto it = drives_.cbegin(); it != drives_.cend(); ++it) {
+        const QString& mapped = it->folder;
+        for (const QString& folder : {mapped, QFileInfo(mapped).canonicalFilePath()}) {
             if (!folder.isEmpty() && isInside(path, folder) && folder.size() > bestLength) {
                 bestLetter = it.key();
                 bestLength = folder.size();

@@ -12,6 +12,12 @@ struct stat;
 
 namespace platform {
 
+// A host path in the two forms it is used in: as text, and as the bytes the system takes.
+struct HostPath {
+    QString text;
+    QByteArray encoded;
+};
+
 // Drive letters over host folders. The programs keep Windows paths ("E:\Music\a.mp3") as text;
 // only here do they become host paths, when a file is touched.
 class DriveMap {
@@ -31,7 +37,7 @@ public:
     // With status given, what the open file's fstat told goes there; with host, the host path
     // it resolved to.
     int openRead(const QString& winPath, struct stat* status = nullptr,
-                 QString* host = nullptr) const;
+                 HostPath* host = nullptr) const;
     // The same, opened for reading and writing.
     int openReadWrite(const QString& winPath) const;
     // The folder at the path opened read-only in the walk that checks it, as the base of calls
@@ -42,13 +48,18 @@ public:
     std::optional<QString> toWindows(const QString& hostPath) const;
 
 private:
-    // Resolves the path to the one below the drive's folder ("/" between components); with
-    // opened given, also opens it with the flags (-1 when it can't be).
-    std::optional<QString> resolve(const QString& winPath, int flags, int* opened) const;
-    QString hostPath(QChar letter, const QString& relative) const;
-    int openFile(const QString& winPath, int access, struct stat* status, QString* host) const;
+    // A drive's folder, with its bytes made once for the thousands of paths below it.
+    struct Drive {
+        QString folder;
+        QByteArray encoded;
+    };
 
-    QMap<QChar, QString> folders_;
+    // Resolves the path to its host path; with opened given, also opens it with the flags (-1
+    // when it can't be).
+    std::optional<HostPath> resolve(const QString& winPath, int flags, int* opened) const;
+    int openFile(const QString& winPath, int access, struct stat* status, HostPath* host) const;
+
+    QMap<QChar, Drive> drives_;
 };
 
 // The components of a drive-letter path below the drive's root, "." and ".." folded without

@@ -22,15 +22,17 @@ std::optional<Id3v1Tag> blockOf(QFile& file) {
 
 }  // namespace
 
-std::optional<Id3v1Fields> ReadId3v1Fields(const QString& winPath) {
+std::optional<Id3v1Tag> ReadId3v1Tag(const QString& winPath) {
     const std::optional<platform::ReadOnlyFile> file = platform::ReadOnlyFile::open(winPath);
     if (!file || file->size() <= Id3v1Tag::Size) {
         return std::nullopt;
     }
-    const std::optional<QByteArray> bytes =
-        file->read(file->size() - Id3v1Tag::Size, Id3v1Tag::Size);
-    const std::optional<Id3v1Tag> block =
-        bytes ? Id3v1Tag::fromBytes(*bytes) : std::optional<Id3v1Tag>();
+    std::optional<QByteArray> bytes = file->read(file->size() - Id3v1Tag::Size, Id3v1Tag::Size);
+    return bytes ? Id3v1Tag::fromBytes(std::move(*bytes)) : std::nullopt;
+}
+
+std::optional<Id3v1Fields> ReadId3v1Fields(const QString& winPath) {
+    const std::optional<Id3v1Tag> block = ReadId3v1Tag(winPath);
     if (!block) {
         return std::nullopt;
     }

@@ -15,8 +15,12 @@ struct Id3v1Fields {
     int Genre = 0;  // the ID3v1 genre number, 0 to 255
 };
 
+class Id3v1Tag;
+
 // The block at the end of the file; nothing when the file has none (128 bytes or less, no
 // "TAG" marker) or cannot be read. One open, one read of the last 128 bytes.
+std::optional<Id3v1Tag> ReadId3v1Tag(const QString& winPath);
+// Its fields.
 std::optional<Id3v1Fields> ReadId3v1Fields(const QString& winPath);
 
 enum class Id3v1Write { Written, TrackOutOfRange, CannotWrite };

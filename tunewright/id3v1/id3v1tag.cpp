@@ -35,11 +35,11 @@ Id3v1Tag::Id3v1Tag() : bytes_(Marker + QByteArray(Size - Marker.size(), ' ')) {
     setGenre(255);
 }
 
-std::optional<Id3v1Tag> Id3v1Tag::fromBytes(QByteArrayView bytes) {
+std::optional<Id3v1Tag> Id3v1Tag::fromBytes(QByteArray bytes) {
     if (bytes.size() != Size || !bytes.startsWith(Marker)) {
         return std::nullopt;
     }
-    return Id3v1Tag(bytes);
+    return Id3v1Tag(std::move(bytes));
 }
 
 Id3v1Fields Id3v1Tag::fields(const platform::AnsiCodec& codec) const {
@@ -49,7 +49,11 @@ Id3v1Fields Id3v1Tag::fields(const platform::AnsiCodec& codec) const {
             text(Text::Year, codec),
             text(Text::Comment, codec),
             static_cast<quint8>(bytes_.at(TrackOffset)),
-            static_cast<quint8>(bytes_.at(GenreOffset))};
+            genre()};
+}
+
+quint8 Id3v1Tag::genre() const {
+    return static_cast<quint8>(bytes_.at(GenreOffset));
 }
 
 QString Id3v1Tag::text(Text text, const platform::AnsiCodec& codec) const {

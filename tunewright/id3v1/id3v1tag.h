@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <optional>
+#include <utility>
 
 #include "platform/machine/ansicodec.h"
 #include "tunewright/id3v1/id3v1fields.h"
@@ -17,9 +18,12 @@ public:
     // A new block: the marker, blank texts, track 0 and genre 255 (none).
     Id3v1Tag();
     // The block that these bytes hold: 128 bytes beginning with "TAG", case and all.
-    static std::optional<Id3v1Tag> fromBytes(QByteArrayView bytes);
+    static std::optional<Id3v1Tag> fromBytes(QByteArray bytes);
 
     Id3v1Fields fields(const platform::AnsiCodec& codec) const;
+    // One text as read: cut at the first NUL, trailing blanks removed.
+    QString text(Text text, const platform::AnsiCodec& codec) const;
+    quint8 genre() const;
     // The text cut to its field at a character boundary (never inside a double-byte
     // character), then padded with blanks.
     void setText(Text text, const QString& value, const platform::AnsiCodec& codec);
@@ -29,8 +33,7 @@ public:
     const QByteArray& bytes() const { return bytes_; }
 
 private:
-    explicit Id3v1Tag(QByteArrayView bytes) : bytes_(bytes.toByteArray()) {}
-    QString text(Text text, const platform::AnsiCodec& codec) const;
+    explicit Id3v1Tag(QByteArray bytes) : bytes_(std::move(bytes)) {}
 
     QByteArray bytes_;
 };

@@ -4,15 +4,18 @@
 
 #include "tunewright/id3v1/genrelist.h"
 #include "tunewright/id3v1/id3v1fields.h"
+#include "tunewright/id3v1/id3v1tag.h"
 
 bool TakeId3v1Fields(SongRecord& song) {
-    const std::optional<Id3v1Fields> block = ReadId3v1Fields(song.fullPath());
+    const std::optional<Id3v1Tag> block = ReadId3v1Tag(song.fullPath());
     if (!block) {
         return false;
     }
-    song.Title = block->Title;
-    song.Artist = block->Artist;
-    song.Album = block->Album;
-    song.Genre = V1GenreName(block->Genre).value_or(QString());
+    // Only the texts a song keeps are decoded.
+    const platform::AnsiCodec codec = platform::AnsiCodec::system();
+    song.Title = block->text(Id3v1Tag::Text::Title, codec);
+    song.Artist = block->text(Id3v1Tag::Text::Artist, codec);
+    song.Album = block->text(Id3v1Tag::Text::Album, codec);
+    song.Genre = V1GenreName(block->genre()).value_or(QString());
     return true;
 }

@@ -26,5 +26,7 @@ QStringList SplitPlaylistLines(const QString& text) {
 }
 
 bool IsSongLine(const QString& line) {
-    return !line.contains(QLatin1String("#EXT"));
+    // Most lines hold no "#" at all: one quick scan for it settles them.
+    const qsizetype hash = line.indexOf(u'#');
+    return hash < 0 || !QStringView(line).sliced(hash).contains(QLatin1String("#EXT"));
 }

@@ -60,4 +60,8 @@ std::optional<QByteArray> ReadOnlyFile::read(qint64 offset, qint64 count) const 
     return bytes;
 }
 
+bool ReadOnlyFile::readExactly(qint64 offset, char* to, qint64 count) const {
+    return pread(fd_, to, size_t(count), off_t(offset)) == count;
+}
+
 }  // namespace platform

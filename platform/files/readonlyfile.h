@@ -24,6 +24,8 @@ public:
     qint64 size() const { return size_; }
     // The bytes from the offset on, fewer at the end of the file; nothing when the read fails.
     std::optional<QByteArray> read(qint64 offset, qint64 count) const;
+    // Exactly count bytes from the offset on, into the buffer: false when fewer could be read.
+    bool readExactly(qint64 offset, char* to, qint64 count) const;
 
 private:
     ReadOnlyFile(int fd, qint64 size) : fd_(fd), size_(size) {}

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <array>
 
 #include "platform/files/readonlyfile.h"
 #include "platform/machine/ansicodec.h"
@@ -27,8 +28,10 @@ std::optional<Id3v1Tag> ReadId3v1Tag(const QString& winPath) {
     if (!file || file->size() <= Id3v1Tag::Size) {
         return std::nullopt;
     }
-    std::optional<QByteArray> bytes = file->read(file->size() - Id3v1Tag::Size, Id3v1Tag::Size);
-    return bytes ? Id3v1Tag::fromBytes(std::move(*bytes)) : std::nullopt;
+    std::array<char, Id3v1Tag::Size> bytes;
+    return file->readExactly(file->size() - Id3v1Tag::Size, bytes.data(), Id3v1Tag::Size)
+               ? Id3v1Tag::fromBytes(QByteArrayView(bytes.data(), Id3v1Tag::Size))
+               : std::nullopt;
 }
 
 std::optional<Id3v1Fields> ReadId3v1Fields(const QString& winPath) {
@@ -72,9 +75,9 @@ Id3v1Write WriteId3v1Fields(const QString& winPath, const QString& title, const 
     // An existing block keeps its marker: only the bytes after it are written.
     const qint64 length = file.size();
     const qint64 marker = existing ? 3 : 0;
-    const QByteArray bytes = block.bytes().sliced(marker);
+    const QByteArrayView bytes = block.bytes().sliced(marker);
     const qint64 at = existing ? length - Id3v1Tag::Size + marker : length;
-    if (file.seek(at) && file.write(bytes) == bytes.size() && file.flush()) {
+    if (file.seek(at) && file.write(bytes.data(), bytes.size()) == bytes.size() && file.flush()) {
         return Id3v1Write::Written;
     }
     // A new block cut short (a full disk) goes again: the file keeps its old length.

@@ -1,8 +1,11 @@
 #include "tunewright/id3v1/id3v1tag.h"
 
+#include <QByteArray>
+#include <algorithm>
+
 namespace {
 
-const QByteArray Marker("TAG");
+constexpr QByteArrayView Marker("TAG");
 constexpr int TrackOffset = 126;
 constexpr int GenreOffset = 127;
 
@@ -30,16 +33,20 @@ constexpr Place placeOf(Id3v1Tag::Text text) {
 
 }  // namespace
 
-Id3v1Tag::Id3v1Tag() : bytes_(Marker + QByteArray(Size - Marker.size(), ' ')) {
+Id3v1Tag::Id3v1Tag() {
+    std::copy(Marker.begin(), Marker.end(), bytes_.begin());
+    std::fill(bytes_.begin() + Marker.size(), bytes_.end(), ' ');
     setTrack(0);
     setGenre(255);
 }
 
-std::optional<Id3v1Tag> Id3v1Tag::fromBytes(QByteArray bytes) {
+std::optional<Id3v1Tag> Id3v1Tag::fromBytes(QByteArrayView bytes) {
     if (bytes.size() != Size || !bytes.startsWith(Marker)) {
         return std::nullopt;
     }
-    return Id3v1Tag(std::move(bytes));
+    Id3v1Tag tag;
+    std::copy(bytes.begin(), bytes.end(), tag.bytes_.begin());
+    return tag;
 }
 
 Id3v1Fields Id3v1Tag::fields(const platform::AnsiCodec& codec) const {
@@ -48,17 +55,17 @@ Id3v1Fields Id3v1Tag::fields(const platform::AnsiCodec& codec) const {
             text(Text::Album, codec),
             text(Text::Year, codec),
             text(Text::Comment, codec),
-            static_cast<quint8>(bytes_.at(TrackOffset)),
+            static_cast<quint8>(bytes_[TrackOffset]),
             genre()};
 }
 
 quint8 Id3v1Tag::genre() const {
-    return static_cast<quint8>(bytes_.at(GenreOffset));
+    return static_cast<quint8>(bytes_[GenreOffset]);
 }
 
 QString Id3v1Tag::text(Text text, const platform::AnsiCodec& codec) const {
     const Place place = placeOf(text);
-    QString value = codec.decode(QByteArrayView(bytes_).sliced(place.offset, place.width));
+    QString value = codec.decode(bytes().sliced(place.offset, place.width));
     const qsizetype nul = value.indexOf(QChar(0));
     if (nul >= 0) {
         value.truncate(nul);
@@ -74,7 +81,8 @@ QString Id3v1Tag::text(Text text, const platform::AnsiCodec& codec) const {
 void Id3v1Tag::setText(Text text, const QString& value, const platform::AnsiCodec& codec) {
     const Place place = placeOf(text);
     const QByteArray bytes = codec.encodeFitting(value, place.width);
-    bytes_.replace(place.offset, place.width, bytes + QByteArray(place.width - bytes.size(), ' '));
+    const auto field = bytes_.begin() + place.offset;
+    std::fill(std::copy(bytes.begin(), bytes.end(), field), field + place.width, ' ');
 }
 
 void Id3v1Tag::setTrack(quint8 track) {

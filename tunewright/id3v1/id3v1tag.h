@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QByteArray>
 #include <QByteArrayView>
+#include <array>
 #include <optional>
-#include <utility>
 
 #include "platform/machine/ansicodec.h"
 #include "tunewright/id3v1/id3v1fields.h"
@@ -18,7 +17,7 @@ public:
     // A new block: the marker, blank texts, track 0 and genre 255 (none).
     Id3v1Tag();
     // The block that these bytes hold: 128 bytes beginning with "TAG", case and all.
-    static std::optional<Id3v1Tag> fromBytes(QByteArray bytes);
+    static std::optional<Id3v1Tag> fromBytes(QByteArrayView bytes);
 
     Id3v1Fields fields(const platform::AnsiCodec& codec) const;
     // One text as read: cut at the first NUL, trailing blanks removed.
@@ -30,10 +29,9 @@ public:
     void setTrack(quint8 track);
     void setGenre(quint8 genre);
 
-    const QByteArray& bytes() const { return bytes_; }
+    QByteArrayView bytes() const { return QByteArrayView(bytes_.data(), Size); }
 
 private:
-    explicit Id3v1Tag(QByteArray bytes) : bytes_(std::move(bytes)) {}
-
-    QByteArray bytes_;
+    // Held in place: tags are read by the thousand.
+    std::array<char, Size> bytes_{};
 };

@@ -5,13 +5,14 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QStringBuilder>
+#include <QList>
 #include <QStringList>
 
 #include "platform/machine/foldernames.h"
@@ -107,10 +108,11 @@ int openFolder(const QByteArray& root) {
     return open(root.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
 }
 
-// The drive folders kept open while a KeepDrivesOpen lives, by host folder.
+// The drive folders kept open while a KeepDrivesOpen lives, by host folder: a few, found by
+// comparing their names faster than by hashing them.
 struct HeldFolders {
     int holds = 0;
-    QHash<QByteArray, int> fds;
+    QList<std::pair<QByteArray, int>> fds;
 };
 
 HeldFolders& heldFolders() {
@@ -127,14 +129,15 @@ public:
             owned_ = true;
             return;
         }
-        const auto found = held.fds.constFind(root);
-        if (found != held.fds.constEnd()) {
-            fd_ = *found;
+        const auto found = std::find_if(held.fds.cbegin(), held.fds.cend(),
+                                        [&root](const auto& folder) { return folder.first == root; });
+        if (found != held.fds.cend()) {
+            fd_ = found->second;
             return;
         }
         fd_ = openFolder(root);
         if (fd_ >= 0) {
-            held.fds.insert(root, fd_);
+            held.fds.append({root, fd_});
         }
     }
     ~DriveFolder() {
@@ -304,8 +307,8 @@ KeepDrivesOpen::KeepDrivesOpen() {
 KeepDrivesOpen::~KeepDrivesOpen() {
     HeldFolders& held = heldFolders();
     if (--held.holds == 0) {
-        for (const int fd : std::as_const(held.fds)) {
-            close(fd);
+        for (const auto& folder : std::as_const(held.fds)) {
+            close(folder.second);
         }
         held.fds.clear();
     }

@@ -6,15 +6,37 @@ namespace platform::files {
 
 namespace {
 
+// The entry of a table asked for last, found again without a search: it stays where it is
+// until an entry is added (or room is made).
+template <typename Key, typename Value>
+struct LastAsked {
+    template <typename Table, typename Find>
+    Value* find(const Table& table, const Key& asked, Find findInTable) {
+        if (value == nullptr || table.size() != tableSize || asked != key) {
+            value = &findInTable();
+            key = asked;
+            tableSize = table.size();
+        }
+        return value;
+    }
+    void forget() {
+        value = nullptr;
+        key = Key();
+    }
+
+    Key key;
+    Value* value = nullptr;
+    qsizetype tableSize = 0;
+};
+
 struct Facts {
     int holds = 0;
     QHash<HashedPath, FileFacts> files;
-    // The file asked for last: a song's steps ask for one file several times in a row. Its
-    // facts stay where they are until the next file is added.
-    QString lastKey;
-    FileFacts* last = nullptr;
-    qsizetype filesAtLast = 0;
+    // A song's steps ask for one file several times in a row.
+    LastAsked<QString, FileFacts> lastFile;
     QHash<QByteArray, std::optional<bool>> markedFolders;
+    // The files of one folder are opened one after the other.
+    LastAsked<QByteArray, std::optional<bool>> lastMarkedFolder;
     QHash<dev_t, std::optional<bool>> fatDevices;
     QHash<QByteArray, std::optional<FolderEntries>> folders;
 };
@@ -72,12 +94,8 @@ FileFacts* CommandFacts::file(const QString& winPath) {
         return nullptr;
     }
     const QString key = keyOf(winPath);
-    if (held.last == nullptr || held.files.size() != held.filesAtLast || key != held.lastKey) {
-        held.last = &held.files[HashedPath(key)];
-        held.lastKey = key;
-        held.filesAtLast = held.files.size();
-    }
-    return held.last;
+    return held.lastFile.find(held.files, key,
+                              [&]() -> FileFacts& { return held.files[HashedPath(key)]; });
 }
 
 void CommandFacts::reserveFiles(qsizetype files) {
@@ -85,7 +103,7 @@ void CommandFacts::reserveFiles(qsizetype files) {
     if (held.holds > 0) {
         held.files.reserve(files);
         // A table made larger moves its facts: the last file's is found again.
-        held.last = nullptr;
+        held.lastFile.forget();
     }
 }
 
@@ -97,7 +115,12 @@ void CommandFacts::learnSize(const QString& winPath, qint64 size) {
 
 std::optional<bool>* CommandFacts::markedFolder(const QByteArray& hostFolder) {
     Facts& held = facts();
-    return held.holds > 0 ? &held.markedFolders[hostFolder] : nullptr;
+    if (held.holds == 0) {
+        return nullptr;
+    }
+    return held.lastMarkedFolder.find(held.markedFolders, hostFolder, [&]() -> std::optional<bool>& {
+        return held.markedFolders[hostFolder];
+    });
 }
 
 std::optional<bool>* CommandFacts::fatDevice(dev_t device) {
@@ -114,9 +137,9 @@ void CommandFacts::forget() {
     Facts& held = facts();
     held.folders.clear();
     held.files.clear();
-    held.last = nullptr;
-    held.lastKey.clear();
+    held.lastFile.forget();
     held.markedFolders.clear();
+    held.lastMarkedFolder.forget();
     held.fatDevices.clear();
 }
 

@@ -60,10 +60,7 @@ bool isKeyAsWritten(const QString& winPath) {
 
 // One key for the spellings of a path that name the same file by the same names: "/" as "\",
 // doubled backslashes as one. Other spellings (case, "..") are only looked up again.
-QString keyOf(const QString& winPath) {
-    if (isKeyAsWritten(winPath)) {
-        return winPath;
-    }
+QString foldedKey(const QString& winPath) {
     QString key = winPath;
     key.replace(u'/', u'\\');
     while (key.contains(QLatin1String("\\\\"))) {
@@ -93,7 +90,9 @@ FileFacts* CommandFacts::file(const QString& winPath) {
     if (held.holds == 0) {
         return nullptr;
     }
-    const QString key = keyOf(winPath);
+    // Most paths are their own key: not even a copy of them is made.
+    QString folded;
+    const QString& key = isKeyAsWritten(winPath) ? winPath : (folded = foldedKey(winPath));
     return held.lastFile.find(held.files, key,
                               [&]() -> FileFacts& { return held.files[HashedPath(key)]; });
 }

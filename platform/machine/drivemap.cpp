@@ -380,9 +380,9 @@ std::optional<HostPath> DriveMap::resolve(const QString& winPath, int flags, int
             break;
     }
     QStringList existing;
-    const QString relative = plain ? QString(winPath.sliced(3)).replace(u'\\', u'/') : *folded;
-    const std::optional<QStringList> names =
-        walkComponents(root, relative.split(u'/', Qt::SkipEmptyParts), existing);
+    const QStringList components = plain ? winPath.sliced(3).split(u'\\', Qt::SkipEmptyParts)
+                                         : folded->split(u'/', Qt::SkipEmptyParts);
+    const std::optional<QStringList> names = walkComponents(root, components, existing);
     if (!names || folder.reach(existing.join(u'/')) != DriveFolder::Reach::Inside) {
         return std::nullopt;
     }

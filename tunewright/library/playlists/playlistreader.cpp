@@ -47,10 +47,11 @@ PlaylistSongs LoadPlaylistSongs(const QStringList& lines,
                                 const std::function<void(int)>& progress) {
     const platform::KeepDrivesOpen keep;
     const auto songLines = std::count_if(lines.begin(), lines.end(), IsSongLine);
-    platform::files::CommandFacts::reserveFiles(
-        std::min<qsizetype>(songLines, SongTable::Capacity));
+    const qsizetype records = std::min<qsizetype>(songLines, SongTable::Capacity);
+    platform::files::CommandFacts::reserveFiles(records);
     Songs.clearAll();
     PlaylistSongs loaded;
+    loaded.lines.reserve(records);
     int next = 1;
     for (const QString& line : lines) {
         const bool takesRecord = IsSongLine(line) && namesFile(line);

@@ -68,7 +68,7 @@ void ListNodeSongs(const SongTreeNode& node, ListRowModel& list) {
         }
         const QString path = song.fullPath();
         if (node.takes(song, path)) {
-            AddSongListItem(list, RowKey(list.count(), path), n, list.count() + 1, mask);
+            AddSongListItem(list, RowKey(list.count(), path), path, n, list.count() + 1, mask);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "platform/files/commandfacts.h"
 #include "platform/files/winfiles.h"
@@ -84,8 +85,8 @@ int CollectFolderSongs(const FolderWalker& walker, const std::function<void(int)
                 leftOut += opensByName(fileName) ? 1 : 0;
                 continue;
             }
-            if (const std::optional<SongRecord> song = folderSong(folder, fileName)) {
-                Songs.record(next++) = *song;
+            if (std::optional<SongRecord> song = folderSong(folder, fileName)) {
+                Songs.record(next++) = std::move(*song);
             } else {
                 --files;
             }

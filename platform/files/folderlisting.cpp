@@ -24,6 +24,10 @@ int compareIgnoringCase(const QString& a, const QString& b) {
     for (qsizetype i = 0; i < common; ++i) {
         const char16_t x = a[i].unicode();
         const char16_t y = b[i].unicode();
+        // Names of one folder share long beginnings, which fold alike.
+        if (x == y) {
+            continue;
+        }
         if (x >= 0x80 || y >= 0x80) {
             return a.compare(b, Qt::CaseInsensitive);
         }

@@ -50,7 +50,12 @@ void RenumberListItems(ListRowModel& list) {
     QStringList numbers;
     numbers.reserve(list.count());
     for (int row = 0; row < list.count(); ++row) {
-        numbers.append(FormatRowNumber(row + 1, mask));
+        // A list just filled in order shows most of its numbers already: they are kept.
+        QString number = list.text(row);
+        if (!IsFormattedRowNumber(number, row + 1, mask)) {
+            number = FormatRowNumber(row + 1, mask);
+        }
+        numbers.append(std::move(number));
     }
     list.setTexts(numbers);
 }

@@ -10,6 +10,10 @@ namespace {
 // Rounds half to even, whatever rounding mode the process was left in.
 double roundHalfEven(double value) {
     const int mode = std::fegetround();
+    // As a process is left, mostly: each row's size is rounded.
+    if (mode == FE_TONEAREST) {
+        return std::nearbyint(value);
+    }
     std::fesetround(FE_TONEAREST);
     const double rounded = std::nearbyint(value);
     std::fesetround(mode);

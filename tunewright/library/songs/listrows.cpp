@@ -16,9 +16,8 @@ constexpr int TitleItem = 3;
 constexpr int SizeItem = 7;
 }  // namespace
 
-std::optional<int> AddSongListItem(ListRowModel& list, const QString& key,
-                                   const QString& fullPath, int songNumber, qint64 rowNumber,
-                                   const QString& mask) {
+std::optional<int> AddSongListItem(ListRowModel& list, const QString& key, const QString& fullPath,
+                                   int songNumber, qint64 rowNumber, const QString& mask) {
     // The rows show the shell's picture of the first song's file, asked for once per fill.
     if (imgMp3Pic.count() >= 1 && !IconAdded && Songs.record(1).isUsed()) {
         AddFileIcon(Songs.record(1).fullPath());

@@ -7,9 +7,8 @@ QString SongRecord::fullPath() const {
     QString path = Folder % QLatin1Char('\\') % FileName;
     // Each pair of backslashes becomes one, from the left on (three make two), in place: asked
     // for at each step of every song.
-    const auto doubled = std::adjacent_find(path.cbegin(), path.cend(), [](QChar a, QChar b) {
-        return a == u'\\' && b == u'\\';
-    });
+    const auto doubled = std::adjacent_find(
+        path.cbegin(), path.cend(), [](QChar a, QChar b) { return a == u'\\' && b == u'\\'; });
     if (doubled == path.cend()) {
         return path;
     }

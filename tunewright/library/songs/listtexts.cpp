@@ -10,7 +10,7 @@ namespace {
 // Rounds half to even, whatever rounding mode the process was left in.
 double roundHalfEven(double value) {
     const int mode = std::fegetround();
-    // As a process is left, mostly: each row's size is rounded.
+    // The usual mode needs no switching there and back, which every row's size would pay for.
     if (mode == FE_TONEAREST) {
         return std::nearbyint(value);
     }

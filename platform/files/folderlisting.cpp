@@ -24,6 +24,10 @@ int compareIgnoringCase(const QString& a, const QString& b) {
     for (qsizetype i = 0; i < common; ++i) {
         const char16_t x = a[i].unicode();
         const char16_t y = b[i].unicode();
+        // Names of one folder share long beginnings, which fold alike.
+        if (x == y) {
+            continue;
+        }
         if (x >= 0x80 || y >= 0x80) {
             return a.compare(b, Qt::CaseInsensitive);
         }
@@ -119,34 +123,28 @@ bool FolderListing::shows(QByteArrayView name, unsigned char type, Kind wanted) 
     return (keptAttributes(path, fat, marked) & (Hidden | System)) == 0;
 }
 
-QStringList FolderListing::names(
-    Kind wanted, const WildcardMatch& match,
-    const std::function<void(const QString&, unsigned char)>& found) const {
-    QStringList names;
-    for (const FolderEntries::Entry entry : entries_) {
-        if (!mayBe(entry.type, wanted)) {
-            continue;
-        }
-        // Most names need no conversion, and most of a folder's files do not match.
-        const bool plain = isPlainWindowsName(entry.name);
-        if (plain && !match.matchesPlain(entry.name)) {
-            continue;
-        }
-        QString name =
-            plain ? QString::fromLatin1(entry.name) : windowsName(entry.name.toByteArray());
-        if ((!plain && !match.matches(name)) || !shows(entry.name, entry.type, wanted)) {
-            continue;
-        }
-        if (found) {
-            found(name, entry.type);
-        }
-        names.append(std::move(name));
+std::optional<QString> FolderListing::shownName(const FolderEntries::Entry& entry, Kind wanted,
+                                                const WildcardMatch& match) const {
+    if (!mayBe(entry.type, wanted)) {
+        return std::nullopt;
     }
+    // Most names need no conversion, and most of a folder's files do not match.
+    const bool plain = isPlainWindowsName(entry.name);
+    if (plain && !match.matchesPlain(entry.name)) {
+        return std::nullopt;
+    }
+    QString name = plain ? QString::fromLatin1(entry.name) : windowsName(entry.name.toByteArray());
+    if ((!plain && !match.matches(name)) || !shows(entry.name, entry.type, wanted)) {
+        return std::nullopt;
+    }
+    return name;
+}
+
+void FolderListing::sortByName(QStringList& names) {
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         const int order = compareIgnoringCase(a, b);
         return order != 0 ? order < 0 : a < b;
     });
-    return names;
 }
 
 }  // namespace platform::files

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "platform/files/folderentries.h"
 
@@ -37,10 +38,27 @@ public:
     bool shows(QByteArrayView name, unsigned char type, Kind wanted) const;
     // The Windows names of the entries shown as the wanted kind that match, sorted by name as
     // the list controls sort them; each also goes to found with its listed type.
-    QStringList names(Kind wanted, const WildcardMatch& match,
-                      const std::function<void(const QString&, unsigned char)>& found = {}) const;
+    template <typename Found>
+    QStringList names(Kind wanted, const WildcardMatch& match, Found found) const {
+        QStringList names;
+        for (const FolderEntries::Entry entry : entries_) {
+            if (std::optional<QString> name = shownName(entry, wanted, match)) {
+                found(*name, entry.type);
+                names.append(std::move(*name));
+            }
+        }
+        sortByName(names);
+        return names;
+    }
+    QStringList names(Kind wanted, const WildcardMatch& match) const {
+        return names(wanted, match, [](const QString&, unsigned char) {});
+    }
 
 private:
+    // The entry's Windows name when it is shown as the wanted kind and matches.
+    std::optional<QString> shownName(const FolderEntries::Entry& entry, Kind wanted,
+                                     const WildcardMatch& match) const;
+    static void sortByName(QStringList& names);
     // The entries that the running command knows, else those read now, which it then keeps.
     static std::optional<FolderListing> known(
         const QByteArray& hostFolder, Look look, int fd, const FolderListing* nearby,

@@ -8,6 +8,7 @@
 #include <QPair>
 #include <QSet>
 
+#include "platform/files/commandfacts.h"
 #include "platform/files/winfiles.h"
 #include "platform/paths/wildcardmatch.h"
 
@@ -46,6 +47,10 @@ bool walkOpen(int fd, const QByteArray& hostFolder, const QString& winFolder,
     walk.visit(winFolder, listing);
     if (!listing) {
         return false;
+    }
+    // A later listing of the folder in the same command goes to it without a walk of the drive.
+    if (FileFacts* known = CommandFacts::file(winFolder); known && !known->host) {
+        known->host = QFile::decodeName(hostFolder);
     }
     const QString prefix = winFolder.endsWith(u'\\') ? winFolder : winFolder + u'\\';
     for (const QString& name : listing->names(FolderListing::Kind::Folder, walk.anyName)) {

@@ -35,7 +35,7 @@ protected:
     }
     void addRows(ListRowModel& list, int count) {
         for (int i = 1; i <= count; ++i) {
-            ASSERT_TRUE(AddSongListItem(list, RowKey(i, SongPath), 1, i, "0#"));
+            ASSERT_TRUE(AddSongListItem(list, RowKey(i, SongPath), SongPath, 1, i, "0#"));
         }
     }
 

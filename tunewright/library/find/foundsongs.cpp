@@ -18,7 +18,8 @@ void ListFoundSongs(ListRowModel& list) {
     for (int n = 1; n <= SongTable::Capacity && Songs.record(n).isUsed(); ++n) {
         const SongRecord& song = Songs.record(n);
         if (song.Matched != 0) {
-            AddSongListItem(list, keyNumber + song.fullPath(), n, rowNumber++, mask);
+            const QString path = song.fullPath();
+            AddSongListItem(list, keyNumber + path, path, n, rowNumber++, mask);
         }
     }
 }

@@ -74,9 +74,10 @@ void ListPlaylistSongs(ListRowModel& list, const QStringList& lines) {
     const QString mask = NumberMask(firstUnused);
     list.reserve(list.count() + firstUnused - 1);
     for (int i = 1; i < firstUnused; ++i) {
-        const QString key = RowKey(i, Songs.record(i).fullPath());
-        const std::optional<int> row = AddSongListItem(list, key, i, list.count() + 1, mask);
-        if (row && PathFromRowKey(key).isEmpty()) {
+        const QString path = Songs.record(i).fullPath();
+        const QString key = RowKey(i, path);
+        const std::optional<int> row = AddSongListItem(list, key, path, i, list.count() + 1, mask);
+        if (row && PathFromRowKey(key, path).isEmpty()) {
             list.setReadPath(*row, lines.value(i - 1));
         }
     }

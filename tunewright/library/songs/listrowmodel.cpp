@@ -27,7 +27,7 @@ ListRowModel::ListRowModel(const QStringList& columnCaptions, QObject* parent)
     Q_ASSERT(captions_.size() <= SubItems + 1);
 }
 
-int ListRowModel::addRow(const QString& key, const QString& text, SubItemCells subItems) {
+int ListRowModel::addRow(const QString& key, QString text, SubItemCells subItems) {
     // One look-up both refuses a key already there and takes the new one.
     int* keyed = nullptr;
     if (!key.isEmpty()) {
@@ -38,7 +38,7 @@ int ListRowModel::addRow(const QString& key, const QString& text, SubItemCells s
         }
     }
     Row added{key, {}, {}};
-    added.cells.at(0).text = text;
+    added.cells.at(0).text = std::move(text);
     std::move(subItems.begin(), subItems.end(), added.cells.begin() + 1);
     const int row = placing() ? placeFor(added, -1) : count();
     if (keyed) {

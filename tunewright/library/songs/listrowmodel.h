@@ -34,7 +34,7 @@ public:
     // Adds a row, at the end or, while sorting is on, at its place; returns its position. -1,
     // and nothing added, when the key is already in the list. An empty key is no key: any
     // number of rows may go without one.
-    int addRow(const QString& key, const QString& text, SubItemCells subItems = {});
+    int addRow(const QString& key, QString text, SubItemCells subItems = {});
     void removeRowAt(int row);
     void clear();
     // Makes room for that many rows in all, so a fill of thousands grows nothing row by row.

@@ -16,8 +16,8 @@ constexpr int TitleItem = 3;
 constexpr int SizeItem = 7;
 }  // namespace
 
-std::optional<int> AddSongListItem(ListRowModel& list, const QString& key, int songNumber,
-                                   qint64 rowNumber, const QString& mask) {
+std::optional<int> AddSongListItem(ListRowModel& list, const QString& key, const QString& fullPath,
+                                   int songNumber, qint64 rowNumber, const QString& mask) {
     // The rows show the shell's picture of the first song's file, asked for once per fill.
     if (imgMp3Pic.count() >= 1 && !IconAdded && Songs.record(1).isUsed()) {
         AddFileIcon(Songs.record(1).fullPath());
@@ -32,7 +32,7 @@ std::optional<int> AddSongListItem(ListRowModel& list, const QString& key, int s
         for (const QString* field : {&song.Title, &song.Artist, &song.Album, &song.Genre}) {
             cells.at(column++).text = *field;
         }
-        const QString path = PathFromRowKey(key);
+        const QString path = PathFromRowKey(key, fullPath);
         if (const auto bytes = path.isEmpty() ? std::nullopt : platform::files::sizeIfFound(path)) {
             cells.at(SizeItem - 1) = {SizeText(*bytes, platform::userLocale()), double(*bytes)};
         }
@@ -47,8 +47,14 @@ std::optional<int> AddSongListItem(ListRowModel& list, const QString& key, int s
 void RenumberListItems(ListRowModel& list) {
     const QString mask = NumberMask(list.count());
     QStringList numbers;
+    numbers.reserve(list.count());
     for (int row = 0; row < list.count(); ++row) {
-        numbers.append(FormatRowNumber(row + 1, mask));
+        // A list just filled in order shows most of its numbers already: they are kept.
+        QString number = list.text(row);
+        if (!IsFormattedRowNumber(number, row + 1, mask)) {
+            number = FormatRowNumber(row + 1, mask);
+        }
+        numbers.append(std::move(number));
     }
     list.setTexts(numbers);
 }

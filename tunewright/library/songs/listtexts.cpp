@@ -3,11 +3,17 @@
 #include <cfenv>
 #include <cmath>
 
+#include "tunewright/library/songs/decimaldigits.h"
+
 namespace {
 
 // Rounds half to even, whatever rounding mode the process was left in.
 double roundHalfEven(double value) {
     const int mode = std::fegetround();
+    // The usual mode needs no switching there and back, which every row's size would pay for.
+    if (mode == FE_TONEAREST) {
+        return std::nearbyint(value);
+    }
     std::fesetround(FE_TONEAREST);
     const double rounded = std::nearbyint(value);
     std::fesetround(mode);
@@ -24,27 +30,27 @@ MinutesSeconds splitSeconds(double seconds) {
     return {whole / 60, whole % 60};
 }
 
-}  // namespace
-
-QString SizeText(qint64 bytes, const QLocale& locale) {
-    return SizeNumberText(bytes, locale) + QLatin1String(" MB");
-}
-
-QString SizeNumberText(qint64 bytes, const QLocale& locale) {
+// The megabytes, then the unit.
+QString sizeText(qint64 bytes, const QLocale& locale, QLatin1StringView unit) {
     const double hundredths = roundHalfEven(static_cast<double>(bytes) / 1024.0 / 1024.0 * 100.0);
     const QString point = locale.decimalPoint();
     // Below 1000 no group separator shows: where the locale writes ASCII digits, the text is
-    // made without its number formatter, which thousands of rows would wait for.
+    // written in one piece without its number formatter, which thousands of rows would wait for.
     if (hundredths < 100000 && locale.zeroDigit() == u"0") {
         const auto counted = static_cast<qint64>(hundredths);
-        QString text = QString::number(counted / 100);
-        if (const qint64 cents = counted % 100; cents != 0) {
+        const DecimalDigits whole(counted / 100);
+        const qint64 cents = counted % 100;
+        QString text;
+        text.reserve(whole.view().size() + point.size() + 2 + unit.size());
+        text += whole.view();
+        if (cents != 0) {
             text += point;
             text += QLatin1Char(char('0' + cents / 10));
             if (cents % 10 != 0) {
                 text += QLatin1Char(char('0' + cents % 10));
             }
         }
+        text += unit;
         return text;
     }
     QString text = locale.toString(hundredths / 100.0, 'f', 2);
@@ -54,7 +60,18 @@ QString SizeNumberText(qint64 bytes, const QLocale& locale) {
     if (text.endsWith(point)) {
         text.chop(point.size());
     }
+    text += unit;
     return text;
+}
+
+}  // namespace
+
+QString SizeText(qint64 bytes, const QLocale& locale) {
+    return sizeText(bytes, locale, QLatin1StringView(" MB"));
+}
+
+QString SizeNumberText(qint64 bytes, const QLocale& locale) {
+    return sizeText(bytes, locale, {});
 }
 
 QString PlayTimeText(double seconds) {

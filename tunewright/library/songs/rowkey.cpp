@@ -1,7 +1,12 @@
 #include "tunewright/library/songs/rowkey.h"
 
+#include <QStringBuilder>
+
+#include "tunewright/library/songs/decimaldigits.h"
+
 QString RowKey(qint64 number, const QString& fullPath) {
-    return QString::number(number) + fullPath;
+    const DecimalDigits digits(number);
+    return digits.view() % fullPath;
 }
 
 QString PathFromRowKey(const QString& key) {
@@ -10,4 +15,12 @@ QString PathFromRowKey(const QString& key) {
         return {};
     }
     return key.mid(colon - 1);
+}
+
+QString PathFromRowKey(const QString& key, const QString& fullPath) {
+    const qsizetype colon = key.indexOf(QLatin1String(":\\"));
+    if (colon < 1) {
+        return {};
+    }
+    return colon - 1 == key.size() - fullPath.size() ? fullPath : key.mid(colon - 1);
 }

@@ -8,3 +8,6 @@ QString RowKey(qint64 number, const QString& fullPath);
 // The path back from a key: from one character before the first ":\" to the end; empty when
 // the key holds no ":\" (or nothing before it).
 QString PathFromRowKey(const QString& key);
+// The same for a key that ends with the full path given: that path itself, not a copy, where
+// the key gives it back whole.
+QString PathFromRowKey(const QString& key, const QString& fullPath);

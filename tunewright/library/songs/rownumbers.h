@@ -7,5 +7,7 @@
 QString NumberMask(qint64 count);
 // The number written with the mask: leading zeros up to the mask's length.
 QString FormatRowNumber(qint64 number, const QString& mask);
+// Whether the text is the number written with the mask, told without writing it.
+bool IsFormattedRowNumber(QStringView text, qint64 number, const QString& mask);
 // The mask for a list that may hold every used song: the count is the first unused record.
 QString CountSongsMask();

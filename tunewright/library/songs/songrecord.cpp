@@ -1,15 +1,18 @@
 #include "tunewright/library/songs/songrecord.h"
 
 #include <QStringBuilder>
+#include <algorithm>
 
 QString SongRecord::fullPath() const {
     QString path = Folder % QLatin1Char('\\') % FileName;
     // Each pair of backslashes becomes one, from the left on (three make two), in place: asked
     // for at each step of every song.
-    qsizetype to = path.indexOf(QLatin1String("\\\\"));
-    if (to < 0) {
+    const auto doubled = std::adjacent_find(
+        path.cbegin(), path.cend(), [](QChar a, QChar b) { return a == u'\\' && b == u'\\'; });
+    if (doubled == path.cend()) {
         return path;
     }
+    qsizetype to = doubled - path.cbegin();
     QChar* text = path.data();
     for (qsizetype from = to; from < path.size();) {
         const QChar c = text[from];

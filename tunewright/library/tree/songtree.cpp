@@ -31,14 +31,17 @@ QList<SongTreeNode> groupNodes(Grouping grouping) {
     QList<SongTreeNode> nodes{
         {grouping, Role::Root, byArtist ? QStringLiteral("Artist") : QStringLiteral("Album")}};
     QSet<QString> seen;
+    seen.reserve(Songs.usedCount());
     for (int n = 1; n <= SongTable::Capacity && Songs.record(n).isUsed(); ++n) {
         SongRecord& song = Songs.record(n);
         QString& value = byArtist ? song.Artist : song.Album;
         if (value.isEmpty()) {
             value = NoValue;
         }
-        if (!seen.contains(value)) {
-            seen.insert(value);
+        // One look-up both tells a new text and keeps it.
+        const qsizetype known = seen.size();
+        seen.insert(value);
+        if (seen.size() != known) {
             nodes.append({grouping, Role::Group, value});
         }
     }
@@ -68,7 +71,7 @@ void ListNodeSongs(const SongTreeNode& node, ListRowModel& list) {
         }
         const QString path = song.fullPath();
         if (node.takes(song, path)) {
-            AddSongListItem(list, RowKey(list.count(), path), n, list.count() + 1, mask);
+            AddSongListItem(list, RowKey(list.count(), path), path, n, list.count() + 1, mask);
         }
     }
 }

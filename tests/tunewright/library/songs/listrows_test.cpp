@@ -12,6 +12,7 @@ namespace {
 const QStringList AllColumns = {"#",      "File Name", "Time",  "Title",
                                 "Artist", "Album",     "Genre", "Size"};
 const QStringList ThreeColumns = {"#", "File Name", "Time"};
+const QString SongPath = "C:\\Music\\Song.mp3";
 
 class AddSongListItemTest : public ::testing::Test {
 protected:
@@ -46,7 +47,7 @@ protected:
 
 TEST_F(AddSongListItemTest, AllColumnsShowTheRecordAndTheFileSize) {
     ListRowModel list(AllColumns);
-    const auto row = AddSongListItem(list, RowKey(3, "C:\\Music\\Song.mp3"), number, 3, "0#");
+    const auto row = AddSongListItem(list, RowKey(3, SongPath), SongPath, number, 3, "0#");
     ASSERT_TRUE(row);
     EXPECT_EQ(cells(list, *row), QStringList({"03", "Song.mp3", "", "A Title", "An Artist",
                                               "An Album", "Rock", "3.46 MB"}));
@@ -54,7 +55,7 @@ TEST_F(AddSongListItemTest, AllColumnsShowTheRecordAndTheFileSize) {
 
 TEST_F(AddSongListItemTest, ThreeColumnsShowOnlyNumberAndName) {
     ListRowModel list(ThreeColumns);
-    const auto row = AddSongListItem(list, RowKey(1, "C:\\Music\\Song.mp3"), number, 1, "0#");
+    const auto row = AddSongListItem(list, RowKey(1, SongPath), SongPath, number, 1, "0#");
     ASSERT_TRUE(row);
     EXPECT_EQ(cells(list, *row), QStringList({"01", "Song.mp3", "", "", "", "", "", ""}));
     // Showing all columns later does not fill the rows already there.
@@ -67,12 +68,12 @@ TEST_F(AddSongListItemTest, ThreeColumnsShowOnlyNumberAndName) {
 TEST_F(AddSongListItemTest, MissingOrHiddenFileLeavesTheSizeEmpty) {
     ASSERT_TRUE(QFile::remove(machine.host("C:\\Music\\Song.mp3")));
     ListRowModel list(AllColumns);
-    const auto row = AddSongListItem(list, RowKey(1, "C:\\Music\\Song.mp3"), number, 1, "0#");
+    const auto row = AddSongListItem(list, RowKey(1, SongPath), SongPath, number, 1, "0#");
     ASSERT_TRUE(row);
     EXPECT_EQ(list.subItem(*row, 3), "A Title");
     EXPECT_EQ(list.subItem(*row, 7), "");
     // A key without a drive gives no path at all.
-    const auto other = AddSongListItem(list, "12", number, 2, "0#");
+    const auto other = AddSongListItem(list, "12", "", number, 2, "0#");
     ASSERT_TRUE(other);
     EXPECT_EQ(list.subItem(*other, 7), "");
 }
@@ -80,17 +81,17 @@ TEST_F(AddSongListItemTest, MissingOrHiddenFileLeavesTheSizeEmpty) {
 TEST_F(AddSongListItemTest, SizeFollowsTheUsersLocale) {
     machine.set("System", "UserLocale", "1031");
     ListRowModel list(AllColumns);
-    const auto row = AddSongListItem(list, RowKey(1, "C:\\Music\\Song.mp3"), number, 1, "0#");
+    const auto row = AddSongListItem(list, RowKey(1, SongPath), SongPath, number, 1, "0#");
     ASSERT_TRUE(row);
     EXPECT_EQ(list.subItem(*row, 7), "3,46 MB");
 }
 
 TEST_F(AddSongListItemTest, AKeyAlreadyInTheListAddsNothing) {
     ListRowModel list(AllColumns);
-    const QString key = RowKey(1, "C:\\Music\\Song.mp3");
-    ASSERT_TRUE(AddSongListItem(list, key, number, 1, "0#"));
+    const QString key = RowKey(1, SongPath);
+    ASSERT_TRUE(AddSongListItem(list, key, SongPath, number, 1, "0#"));
     list.setSubItem(0, 1, "kept");
-    EXPECT_FALSE(AddSongListItem(list, key, number, 2, "0#"));
+    EXPECT_FALSE(AddSongListItem(list, key, SongPath, number, 2, "0#"));
     EXPECT_EQ(list.count(), 1);
     EXPECT_EQ(list.text(0), "01");
     EXPECT_EQ(list.subItem(0, 1), "kept");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cfenv>
+
 #include "tunewright/library/songs/listtexts.h"
 
 TEST(ListTextsTest, SizeInMegabytesRoundsHalfToEvenAndDropsTrailingZeros) {
@@ -16,6 +18,13 @@ TEST(ListTextsTest, SizeInMegabytesRoundsHalfToEvenAndDropsTrailingZeros) {
     for (const auto& c : cases) {
         EXPECT_EQ(SizeText(c.bytes, english), QString::fromLatin1(c.text)) << c.bytes;
     }
+    // The same in a process left rounding upwards, which it is left in afterwards.
+    std::fesetround(FE_UPWARD);
+    for (const auto& c : cases) {
+        EXPECT_EQ(SizeText(c.bytes, english), QString::fromLatin1(c.text)) << c.bytes;
+    }
+    EXPECT_EQ(std::fegetround(), FE_UPWARD);
+    std::fesetround(FE_TONEAREST);
 }
 
 TEST(ListTextsTest, SizeFollowsTheUsersNumberFormat) {

@@ -18,8 +18,16 @@ TEST(RowKeyTest, PathStartsOneCharacterBeforeTheFirstColonBackslash) {
         {"5E:\\odd:\\name.mp3", "E:\\odd:\\name.mp3"},  // only the first ":\" counts
         {"12", ""},
         {":\\x.mp3", ""},
+        {"12:\\x.mp3", "2:\\x.mp3"},  // a path starting ":\" takes the number's last digit
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(PathFromRowKey(QString::fromLatin1(c.key)), QString::fromLatin1(c.path)) << c.key;
+        const QString key = QString::fromLatin1(c.key);
+        EXPECT_EQ(PathFromRowKey(key), QString::fromLatin1(c.path)) << c.key;
+        // Told the path the key was made with, the same.
+        qsizetype digits = 0;
+        while (digits < key.size() && key.at(digits).isDigit()) {
+            ++digits;
+        }
+        EXPECT_EQ(PathFromRowKey(key, key.sliced(digits)), QString::fromLatin1(c.path)) << c.key;
     }
 }

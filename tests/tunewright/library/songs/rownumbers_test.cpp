@@ -6,10 +6,12 @@
 
 namespace {
 
+// The rows come numbered in other widths: wider, as before rows were removed, or without zeros.
 QStringList renumbered(int rows) {
     ListRowModel list({"#", "File Name", "Time"});
     for (int i = 0; i < rows; ++i) {
-        list.addRow(QStringLiteral("%1C:\\%1.mp3").arg(i), QStringLiteral("x"));
+        list.addRow(QStringLiteral("%1C:\\%1.mp3").arg(i),
+                    QStringLiteral("%1").arg(i + 1, i % 2 == 0 ? 6 : 0, 10, QLatin1Char('0')));
     }
     RenumberListItems(list);
     QStringList texts;

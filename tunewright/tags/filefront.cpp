@@ -42,7 +42,8 @@ qsizetype sameBytes(QByteArrayView a, QByteArrayView b, int direction) {
 }
 
 // Only the bytes the new front changes are kept aside and written.
-bool writeInPlace(const FileSlot& slot, const struct stat& status, const QByteArray& front) {
+bool writeInPlace(const FileSlot& slot, FrontJournal& journal, const struct stat& status,
+                  const QByteArray& front) {
     const UniqueFd file = openEntry(slot, O_RDWR);
     const QByteArray old =
         file.isOpen() ? platform::readAllAt(file.get(), 0, front.size()) : QByteArray();
@@ -55,18 +56,17 @@ bool writeInPlace(const FileSlot& slot, const struct stat& status, const QByteAr
     }
     const qsizetype end = old.size() - sameBytes(old, front, -1);
     const QByteArrayView was = QByteArrayView(old).sliced(first, end - first);
-    std::optional<FrontJournal> journal = FrontJournal::keep(slot, status, first, was);
-    if (!journal) {
+    if (!journal.keep(status, first, was)) {
         return false;
     }
     if (platform::writeAllAt(file.get(), QByteArrayView(front).sliced(first, end - first), first) &&
         fdatasync(file.get()) == 0) {
-        journal->remove();
+        journal.remove();
         return true;
     }
     // The old bytes go back at once; failing that, the journal stays for the next load.
     if (platform::writeAllAt(file.get(), was, first) && fdatasync(file.get()) == 0) {
-        journal->remove();
+        journal.remove();
     }
     return false;
 }
@@ -97,16 +97,19 @@ bool writeCopy(const FileSlot& slot, const struct stat& status, qint64 oldLength
 bool ReplaceFileFront(const QString& winPath, qint64 oldLength, const QByteArray& front) {
     const std::optional<FileSlot> slot = FileSlot::at(winPath);
     const std::optional<struct stat> status = slot ? slot->status() : std::nullopt;
-    // A save cut short is undone first, so the copy is made from a whole file.
-    if (!status || !S_ISREG(status->st_mode) || status->st_size < oldLength ||
-        !FrontJournal::rollBack(*slot)) {
+    if (!status || !S_ISREG(status->st_mode) || status->st_size < oldLength) {
         return false;
     }
-    return front.size() == oldLength ? writeInPlace(*slot, *status, front)
+    // A save cut short is undone first, so the copy is made from a whole file.
+    FrontJournal journal(*slot);
+    if (!journal.rollBack()) {
+        return false;
+    }
+    return front.size() == oldLength ? writeInPlace(*slot, journal, *status, front)
                                      : writeCopy(*slot, *status, oldLength, front);
 }
 
 bool RollBackFileFront(const QString& winPath) {
     const std::optional<FileSlot> slot = FileSlot::at(winPath);
-    return !slot || FrontJournal::rollBack(*slot);
+    return !slot || FrontJournal(*slot).rollBack();
 }

@@ -10,7 +10,6 @@
 #include "platform/files/stagedfile.h"
 #include "platform/files/winfiles.h"
 #include "platform/machine/machine.h"
-#include "tunewright/tags/frontjournal.h"
 
 namespace {
 
@@ -45,13 +44,17 @@ qsizetype sameBytes(QByteArrayView a, QByteArrayView b, int direction) {
 std::optional<FileFront> FileFront::open(const QString& winPath) {
     std::optional<FileSlot> slot = FileSlot::at(winPath);
     // A save cut short is undone first, so what is read is a whole file.
-    const bool rolledBack = !slot || FrontJournal(*slot).rollBack();
+    std::optional<FrontJournal> journal;
+    if (slot && !journal.emplace(*slot).rollBack()) {
+        journal.reset();
+    }
     struct stat status {};
     // Non-blocking, so a named pipe cannot hold the open up; it is refused below.
     UniqueFd file = slot ? openEntry(*slot, O_RDONLY | O_NONBLOCK) : UniqueFd();
     if (!file.isOpen() && (!slot || errno == ELOOP)) {
         // Read through the link, but never written there: the file has no place of its own.
         slot.reset();
+        journal.reset();
         file = UniqueFd(platform::Machine::current().drives().openRead(winPath, &status));
     } else if (file.isOpen() && (fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))) {
         file = UniqueFd();
@@ -60,13 +63,12 @@ std::optional<FileFront> FileFront::open(const QString& winPath) {
         return std::nullopt;
     }
     platform::files::CommandFacts::learnSize(winPath, status.st_size);
-    return FileFront(std::move(slot), rolledBack, std::move(file), status);
+    return FileFront(std::move(slot), std::move(journal), std::move(file), status);
 }
 
 bool FileFront::replace(QByteArrayView old, const QByteArray& front) {
     // As the file stands now: its permissions may have changed since it was opened.
-    if (!slot_ || !rolledBack_ || fstat(file_.get(), &status_) != 0 ||
-        status_.st_size < old.size()) {
+    if (!slot_ || !journal_ || fstat(file_.get(), &status_) != 0 || status_.st_size < old.size()) {
         return false;
     }
     return front.size() == old.size() ? writeInPlace(old, front) : writeCopy(old.size(), front);
@@ -85,18 +87,17 @@ bool FileFront::writeInPlace(QByteArrayView old, const QByteArray& front) {
     }
     const qsizetype end = old.size() - sameBytes(old, front, -1);
     const QByteArrayView was = old.sliced(first, end - first);
-    FrontJournal journal(*slot_);
-    if (!journal.keep(status_, first, was)) {
+    if (!journal_->keep(status_, first, was)) {
         return false;
     }
     if (platform::writeAllAt(file.get(), QByteArrayView(front).sliced(first, end - first), first) &&
         fdatasync(file.get()) == 0) {
-        journal.remove();
+        journal_->remove();
         return true;
     }
     // The old bytes go back at once; failing that, the journal stays for the next load.
     if (platform::writeAllAt(file.get(), was, first) && fdatasync(file.get()) == 0) {
-        journal.remove();
+        journal_->remove();
     }
     return false;
 }

@@ -8,6 +8,7 @@
 
 #include "platform/files/fileslot.h"
 #include "platform/files/uniquefd.h"
+#include "tunewright/tags/frontjournal.h"
 
 // A song file reached once for a load or a save: the place of its entry in its folder, a save of
 // it cut short by a kill or a power loss put back first, and the file open for reading (through
@@ -30,10 +31,10 @@ public:
     bool replace(QByteArrayView old, const QByteArray& front);
 
 private:
-    FileFront(std::optional<platform::FileSlot> slot, bool rolledBack, platform::UniqueFd file,
-              const struct stat& status)
+    FileFront(std::optional<platform::FileSlot> slot, std::optional<FrontJournal> journal,
+              platform::UniqueFd file, const struct stat& status)
         : slot_(std::move(slot)),
-          rolledBack_(rolledBack),
+          journal_(std::move(journal)),
           file_(std::move(file)),
           status_(status) {}
 
@@ -41,7 +42,7 @@ private:
     bool writeCopy(qint64 oldLength, const QByteArray& front);
 
     std::optional<platform::FileSlot> slot_;  // none for a path that names no place for a file
-    bool rolledBack_;                         // no journal is left beside the file
+    std::optional<FrontJournal> journal_;     // none when one was left that could not be undone
     platform::UniqueFd file_;
     struct stat status_;
 };

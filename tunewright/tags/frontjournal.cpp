@@ -96,8 +96,8 @@ bool writeJournal(int fd, const struct stat& status, qint64 offset, QByteArrayVi
     char header[kMagicSize + 4 * 8];
     std::copy(kForms[0].magic.begin(), kForms[0].magic.end(), header);
     qsizetype at = kMagicSize;
-    for (const quint64 number : {quint64(status.st_dev), quint64(status.st_ino), quint64(offset),
-                                 quint64(old.size())}) {
+    for (const quint64 number :
+         {quint64(status.st_dev), quint64(status.st_ino), quint64(offset), quint64(old.size())}) {
         qToBigEndian(number, header + at);
         at += 8;
     }
@@ -124,14 +124,14 @@ bool putBack(int fd, const Kept& kept) {
 
 // Hidden, and named after the song by a hash, which always fits a name.
 FrontJournal::FrontJournal(const FileSlot& song)
-    : song_(song),
+    : folder_(song.folder()),
+      song_(song.name()),
       name_(".tunewright-" +
             QCryptographicHash::hash(song.name(), QCryptographicHash::Sha1).toHex().left(20) +
             ".front") {}
 
 bool FrontJournal::rollBack() const {
-    const UniqueFd journal(
-        openat(song_.folder(), name_.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    const UniqueFd journal(openat(folder_, name_.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (!journal.isOpen()) {
         return errno == ENOENT;
     }
@@ -142,8 +142,7 @@ bool FrontJournal::rollBack() const {
     if (own.st_nlink == 0) {
         return true;  // rolled back by another load meanwhile
     }
-    const UniqueFd file(
-        openat(song_.folder(), song_.name().constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
+    const UniqueFd file(openat(folder_, song_.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
     struct stat status {};
     if (!file.isOpen() || fstat(file.get(), &status) != 0) {
         return false;
@@ -153,11 +152,11 @@ bool FrontJournal::rollBack() const {
     if (kept && !putBack(file.get(), *kept)) {
         return false;
     }
-    return unlinkat(song_.folder(), name_.constData(), 0) == 0;
+    return unlinkat(folder_, name_.constData(), 0) == 0;
 }
 
 bool FrontJournal::keep(const struct stat& status, qint64 offset, QByteArrayView old) {
-    fd_ = UniqueFd(openat(song_.folder(), name_.constData(),
+    fd_ = UniqueFd(openat(folder_, name_.constData(),
                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!fd_.isOpen()) {
         return false;
@@ -171,7 +170,7 @@ bool FrontJournal::keep(const struct stat& status, qint64 offset, QByteArrayView
     }
     // The journal, and its name in the folder, are on the disk before the song is touched.
     if (!locked || !writeJournal(fd_.get(), status, offset, old) || fsync(fd_.get()) != 0 ||
-        fsync(song_.folder()) != 0) {
+        fsync(folder_) != 0) {
         remove();
         return false;
     }
@@ -179,6 +178,6 @@ bool FrontJournal::keep(const struct stat& status, qint64 offset, QByteArrayView
 }
 
 void FrontJournal::remove() {
-    unlinkat(song_.folder(), name_.constData(), 0);
+    unlinkat(folder_, name_.constData(), 0);
     fd_ = UniqueFd();
 }

@@ -14,6 +14,7 @@
 // links.
 class FrontJournal {
 public:
+    // The song's folder stays open while the journal is used.
     explicit FrontJournal(const platform::FileSlot& song);
 
     // Puts back the front of a save of the song cut short. False when a journal is there that
@@ -26,7 +27,8 @@ public:
     void remove();
 
 private:
-    const platform::FileSlot& song_;
+    int folder_;
+    QByteArray song_;
     QByteArray name_;
     platform::UniqueFd fd_;  // locked while the save runs
 };

@@ -54,8 +54,8 @@ StoredTag StoredTag::fromBytes(const QByteArray& file, qint64 fileSize) {
         // Shared, not copied, when the bytes are the tag alone.
         tag.bytes_ = header->tagLength() == file.size() ? file : file.first(header->tagLength());
         if (header->unsynchronised() && header->major() < 4) {
-            tag.resynchronised_ =
-                Id3v2Header::resynchronised(tag.bytes_.sliced(Id3v2Header::Size, header->bodySize()));
+            tag.resynchronised_ = Id3v2Header::resynchronised(
+                tag.bytes_.sliced(Id3v2Header::Size, header->bodySize()));
         }
     }
     return tag;
@@ -65,10 +65,10 @@ std::optional<QByteArrayView> StoredTag::frameArea() const {
     if (state_ != State::Tag) {
         return std::nullopt;
     }
-    const QByteArrayView body = header_.unsynchronised() && header_.major() < 4
-                                    ? QByteArrayView(resynchronised_)
-                                    : QByteArrayView(bytes_).sliced(Id3v2Header::Size,
-                                                                    header_.bodySize());
+    const QByteArrayView body =
+        header_.unsynchronised() && header_.major() < 4
+            ? QByteArrayView(resynchronised_)
+            : QByteArrayView(bytes_).sliced(Id3v2Header::Size, header_.bodySize());
     if (!header_.hasExtendedHeader()) {
         return body;
     }

@@ -225,12 +225,12 @@ TEST_F(KilledSaveTest, AJournalOfAnEarlierFormIsRolledBack) {
 // A journal cut short, or with a block that never reached the disk, was written before the song
 // was touched: the next load leaves the song as it is and drops the journal.
 TEST_F(KilledSaveTest, AJournalNotWrittenWholeLeavesTheSongAsItIs) {
-    const QByteArray old = song()
-                               .id3v2Frame("TIT2", Mp3Builder::textFrameBody("Old title"))
-                               .id3v2Frame("APIC", QByteArray("\0image/png\0\x03\0", 13) +
-                                                       QByteArray(16384, '\x5a'))
-                               .id3v2Padding(256)
-                               .bytes();
+    const QByteArray old =
+        song()
+            .id3v2Frame("TIT2", Mp3Builder::textFrameBody("Old title"))
+            .id3v2Frame("APIC", QByteArray("\0image/png\0\x03\0", 13) + QByteArray(16384, '\x5a'))
+            .id3v2Padding(256)
+            .bytes();
     const qsizetype first = 20;
     const qsizetype length = 12000;
     const auto cutShort = [](QByteArray journal) { return journal.first(journal.size() / 2); };

@@ -87,6 +87,7 @@ void clsID3MP3::loadFrames(const StoredTag& stored, LibraryTag form) {
     tagSize_ = qint32(stored.length());
     std::unique_ptr<ID3_Tag> tag = ParsedTag(form.bytes());
     frameCount_ = qint32(tag->NumFrames());
+    colFrames_.reserve(frameCount_);
     const std::unique_ptr<ID3_Tag::Iterator> frames(tag->CreateIterator());
     while (const ID3_Frame* frame = frames->GetNext()) {
         clsID3Frame record;

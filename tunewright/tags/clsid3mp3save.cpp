@@ -87,13 +87,16 @@ std::optional<StoredTag> clsID3MP3::writeTag(LibraryTag& saved) {
         return std::nullopt;
     }
     // A tag left without frames is no tag: the file loses it, as the user asked.
+    const size_t frames = tag->NumFrames();
     std::optional<QByteArray> front = QByteArray();
-    if (tag->NumFrames() > 0) {
+    if (frames > 0) {
         std::optional<QByteArray> rendered = RenderedTag(*tag, stored.length());
+        // Rendered, the library's frames are done with before the check lays them out again.
+        tag.reset();
         StoredTag written =
             rendered ? StoredTag::fromBytes(*rendered, rendered->size()) : StoredTag();
         saved = LibraryTag(written);
-        const bool whole = checked(written, saved, tag->NumFrames());
+        const bool whole = checked(written, saved, frames);
         written = StoredTag();
         front = whole ? std::optional(fitted(std::move(*rendered), stored.length())) : std::nullopt;
     }

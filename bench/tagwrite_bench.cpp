@@ -3,7 +3,8 @@
 // (read the tag, write it back in place), the same flushed to the disk file by file, and, when
 // python3-mutagen is installed (apt-get install python3-mutagen), against mutagen. Counts the
 // lseek calls per file with strace. The songs lie in TMPDIR: TMPDIR=/dev/shm leaves the disk out.
-// Run by hand: build/bench/tagwrite_bench [files] [runs]
+// Run by hand: build/bench/tagwrite_bench [files] [runs]. For a profiler, --profile [files] [runs]
+// makes the songs and runs the tag object's passes alone, in this very process.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -139,12 +140,20 @@ int main(int argc, char** argv) {
     if (arguments.size() == 4 && arguments.at(0) == u"--pass") {
         return runPass(arguments.at(1), arguments.at(2).toInt(), arguments.at(3).toInt());
     }
-    const int files = arguments.size() > 0 ? arguments.at(0).toInt() : 300;
-    const int runs = arguments.size() > 1 ? arguments.at(1).toInt() : 5;
+    const bool profile = !arguments.isEmpty() && arguments.at(0) == u"--profile";
+    const QStringList counts = arguments.sliced(profile ? 1 : 0);
+    const int files = counts.size() > 0 ? counts.at(0).toInt() : 300;
+    const int runs = counts.size() > 1 ? counts.at(1).toInt() : 5;
 
     MachineFixture machine;
     machine.mapDrive('C');
     makeFiles(files);
+    if (profile) {
+        for (int run = 1; run <= runs; ++run) {
+            tagObjectPass(files, run);
+        }
+        return 0;
+    }
     const QString self = QCoreApplication::applicationFilePath();
     const QString folder = hostOf(QStringLiteral("C:\\Music"));
     const QString python = mutagenPython();

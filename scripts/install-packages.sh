@@ -12,6 +12,8 @@ packages=(
   # the sanitizer build loads the JPEG reader at start (tests/CMakeLists.txt says why)
   libjpeg-dev
   libid3-3.8.3-dev
+  # the CRC-32 of a tag save's journal
+  zlib1g-dev
   libmpg123-dev
   libgtest-dev
   libudev-dev

@@ -207,7 +207,8 @@ bool setAttributes(int fd, unsigned attributes, unsigned mask) {
             mode |= S_IWUSR;
         }
     }
-    const unsigned old = storedAttributes(fd);
+    // Read-only alone lives in the mode: the stored ones need not be read (a save asks that).
+    const unsigned old = (mask & ~ReadOnly) != 0 ? storedAttributes(fd) : 0;
     const unsigned stored = ((old & ~mask) | (attributes & mask)) & ~ReadOnly;
     if (stored != old) {
         // Only a file its owner may write takes a user's extended attribute (root aside): a

@@ -1,9 +1,11 @@
 #include "platform/files/filecontent.h"
 
 #include <fcntl.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QVarLengthArray>
 #include <cerrno>
 
 namespace platform {
@@ -29,6 +31,32 @@ bool writeAll(int fd, QByteArrayView bytes) {
             return false;
         }
         done += std::max<ssize_t>(written, 0);
+    }
+    return true;
+}
+
+bool writeAll(int fd, std::initializer_list<QByteArrayView> pieces) {
+    QVarLengthArray<iovec, 4> left;
+    for (QByteArrayView piece : pieces) {
+        if (!piece.isEmpty()) {
+            left.append({const_cast<char*>(piece.data()), size_t(piece.size())});
+        }
+    }
+    qsizetype at = 0;
+    while (at < left.size()) {
+        const ssize_t written = writev(fd, left.data() + at, int(left.size() - at));
+        if (written < 0 && errno != EINTR) {
+            return false;
+        }
+        // Past the pieces written whole, into the one written in part.
+        size_t done = size_t(std::max<ssize_t>(written, 0));
+        while (at < left.size() && done >= left[at].iov_len) {
+            done -= left[at++].iov_len;
+        }
+        if (at < left.size()) {
+            left[at].iov_base = static_cast<char*>(left[at].iov_base) + done;
+            left[at].iov_len -= done;
+        }
     }
     return true;
 }

@@ -97,7 +97,8 @@ bool FileDeletion::remove(const QString& path, bool toTrash) {
                     QStringLiteral("Cannot delete %1: it is a folder.").arg(quoted(path)));
     }
     if (toTrash) {
-        if (homeTrashThere() && QFile::moveToTrash(slot->hostPath())) {
+        const std::optional<QString> host = slot->hostPath();
+        if (homeTrashThere() && host && QFile::moveToTrash(*host)) {
             return true;
         }
         const QString question =

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/machine/drivemap.h"
 #include "platform/machine/foldernames.h"
 #include "platform/machine/machine.h"
 #include "platform/paths/winpath.h"
@@ -20,15 +21,28 @@ std::optional<FileSlot> FileSlot::at(const QString& winPath) {
         return std::nullopt;
     }
     const DriveMap& drives = Machine::current().drives();
-    const std::optional<QString> host = drives.toHost(winPath);
-    if (!host) {
-        return std::nullopt;
-    }
     UniqueFd folder(drives.openFolder(folderPath));
     if (!folder.isOpen()) {
         return std::nullopt;
     }
-    return FileSlot(std::move(folder), QFile::encodeName(QFileInfo(*host).fileName()), *host);
+    // A plain name that stands in the folder as written, and is no link, is the entry: the
+    // folder's look-up settles it. Any other is matched as a whole path is.
+    const QByteArray written = QFile::encodeName(leaf);
+    struct stat status {};
+    if (isPlainWindowsName(written) &&
+        fstatat(folder.get(), written.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        !S_ISLNK(status.st_mode)) {
+        return FileSlot(std::move(folder), written, winPath);
+    }
+    const std::optional<QString> host = drives.toHost(winPath);
+    if (!host) {
+        return std::nullopt;
+    }
+    return FileSlot(std::move(folder), QFile::encodeName(QFileInfo(*host).fileName()), winPath);
+}
+
+std::optional<QString> FileSlot::hostPath() const {
+    return Machine::current().drives().toHost(winPath_);
 }
 
 std::optional<struct stat> FileSlot::status() const {

@@ -28,7 +28,8 @@ public:
     int folder() const { return folder_.get(); }
     // The entry's host name: the one that matches without regard to case, else as written.
     const QByteArray& name() const { return name_; }
-    const QString& hostPath() const { return hostPath_; }
+    // Nothing when the path no longer resolves.
+    std::optional<QString> hostPath() const;
     // The entry's status, a link not followed; nothing when no entry has the name.
     std::optional<struct stat> status() const;
     // Removes the entry (not a folder); false with errno set when it cannot be.
@@ -38,12 +39,12 @@ public:
     bool renameTo(const FileSlot& other) const;
 
 private:
-    FileSlot(UniqueFd folder, QByteArray name, QString hostPath)
-        : folder_(std::move(folder)), name_(std::move(name)), hostPath_(std::move(hostPath)) {}
+    FileSlot(UniqueFd folder, QByteArray name, QString winPath)
+        : folder_(std::move(folder)), name_(std::move(name)), winPath_(std::move(winPath)) {}
 
     UniqueFd folder_;
     QByteArray name_;
-    QString hostPath_;
+    QString winPath_;
 };
 
 }  // namespace platform

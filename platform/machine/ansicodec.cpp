@@ -91,6 +91,11 @@ QString AnsiCodec::decode(QByteArrayView bytes) const {
 }
 
 std::optional<QByteArray> AnsiCodec::encodeExactly(QStringView text) const {
+    // Tags written are mostly plain ASCII too: its characters are their own bytes.
+    if (asciiAsIs_ &&
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        return text.toLatin1();
+    }
     QStringEncoder encoder(name_.constData());
     QByteArray bytes = encoder.encode(text);
     return encoder.hasError() ? std::nullopt : std::optional(bytes);

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "platform/machine/drivemap.h"
+#include "tunewright/tags/filefront.h"
 #include "tunewright/tags/libraryframeid.h"
-#include "tunewright/tags/ts.h"
+#include "tunewright/tags/storedtag.h"
 
 namespace {
 
@@ -44,9 +45,11 @@ void clsID3MP3::setFilename(const QString& NewName) {
     filename_.clear();
     loaded_.reset();
     const platform::KeepDrivesOpen drives;
-    if (ts::FileExists(NewName)) {
+    // One open tells whether the file opens for reading and gives the tag to load.
+    if (const std::optional<FileFront> file = FileFront::open(NewName)) {
         filename_ = NewName;
-        LoadFrames();
+        const StoredTag stored = StoredTag::read(*file);
+        loadFrames(stored, LibraryTag(stored));
     }
 }
 

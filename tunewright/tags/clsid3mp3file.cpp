@@ -73,12 +73,10 @@ std::unique_ptr<ID3_Tag> clsID3MP3::OpenTag(flags_t tagTypes, bool writing) {
 
 void clsID3MP3::LoadFrames() {
     const platform::KeepDrivesOpen drives;
-    StoredTag stored;
-    if (!filename_.isEmpty()) {
-        // A save of this song cut short shows as the old tag, never half of each.
-        RollBackFileFront(filename_);
-        stored = StoredTag::read(filename_).value_or(StoredTag());
-    }
+    // A save of this song cut short shows as the old tag, never half of each.
+    const std::optional<FileFront> file =
+        filename_.isEmpty() ? std::nullopt : FileFront::open(filename_);
+    const StoredTag stored = file ? StoredTag::read(*file) : StoredTag();
     loadFrames(stored, LibraryTag(stored));
 }
 
@@ -89,6 +87,7 @@ void clsID3MP3::loadFrames(const StoredTag& stored, LibraryTag form) {
     tagSize_ = qint32(stored.length());
     std::unique_ptr<ID3_Tag> tag = ParsedTag(form.bytes());
     frameCount_ = qint32(tag->NumFrames());
+    colFrames_.reserve(frameCount_);
     const std::unique_ptr<ID3_Tag::Iterator> frames(tag->CreateIterator());
     while (const ID3_Frame* frame = frames->GetNext()) {
         clsID3Frame record;
@@ -134,8 +133,11 @@ void clsID3MP3::StripTags(qint32 eTagTypes) {
         }
         if (type == ID3TT_ID3V2) {
             // The tag goes by its length alone, frames or none, readable or not.
-            if (const std::optional<qint64> length = StoredTag::lengthIn(filename_)) {
-                ReplaceFileFront(filename_, *length, {});
+            if (std::optional<FileFront> file = FileFront::open(filename_)) {
+                const StoredTag stored = StoredTag::read(*file);
+                if (stored.state() == StoredTag::State::Tag) {
+                    file->replace(stored.bytes(), {});
+                }
             }
         } else if (const std::unique_ptr<ID3_Tag> tag = OpenTag(type, true)) {
             // Each strip on a fresh link: the file has changed under the one before.

@@ -54,6 +54,11 @@ void clsID3MP3::StripQuotes() {
          {FrameKind::COMM, FrameKind::TIT2, FrameKind::TPE1, FrameKind::TALB, FrameKind::UFID,
           FrameKind::TCON, FrameKind::TXXX, FrameKind::USLT, FrameKind::WOAR, FrameKind::WXXX}) {
         QString value = kind == FrameKind::TCON ? Genre() : text(kind);
+        // A text without quotes stands as it is; an empty one still goes, and the genre still
+        // takes its name.
+        if (kind != FrameKind::TCON && !value.isEmpty() && !value.contains(u'"')) {
+            continue;
+        }
         setValue(kind, value.replace(u'"', u'\''), {}, Revive::No);
     }
 }

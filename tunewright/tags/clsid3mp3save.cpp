@@ -15,16 +15,16 @@
 
 namespace {
 
-// The tag the library wrote, checked by a walk of our own, in the old tag's place when it fits
-// there (so the audio need not move), else with room to grow by a little in place next time.
-std::optional<QByteArray> fitted(const StoredTag& written, const LibraryTag& check,
-                                 qint64 oldLength, size_t frames) {
-    if (written.state() != StoredTag::State::Tag || written.header().major() != 3 ||
-        !check.walkedWhole() || check.strayPadding() || !check.framesLost().isEmpty() ||
-        size_t(check.frameCount()) != frames) {
-        return std::nullopt;
-    }
-    QByteArray tag = check.bytes();
+// The tag the library wrote, checked by a walk of our own, whose frames all stand as written.
+bool checked(const StoredTag& written, const LibraryTag& check, size_t frames) {
+    return written.state() == StoredTag::State::Tag && written.header().major() == 3 &&
+           check.walkedWhole() && !check.strayPadding() && check.framesLost().isEmpty() &&
+           size_t(check.frameCount()) == frames;
+}
+
+// The tag in the old tag's place when it fits there (so the audio need not move), else with
+// room to grow by a little in place next time: padded where it lies.
+QByteArray fitted(QByteArray tag, qint64 oldLength) {
     constexpr qint64 kPaddingStep = 1024;
     const qint64 length =
         tag.size() <= oldLength ? oldLength : (tag.size() / kPaddingStep + 1) * kPaddingStep;
@@ -54,48 +54,57 @@ bool clsID3MP3::SaveFrames() {
 std::optional<StoredTag> clsID3MP3::writeTag(LibraryTag& saved) {
     // The save changes the parse it starts from: whatever happens, it is not the loaded one.
     std::optional<LoadedTag> loaded = std::exchange(loaded_, std::nullopt);
-    platform::UniqueFd file;
-    const std::optional<StoredTag> read = StoredTag::read(filename_, &file);
-    if (!read) {
+    std::optional<FileFront> file = FileFront::open(filename_);
+    if (!file) {
         return std::nullopt;
     }
-    const StoredTag& stored = *read;
+    const StoredTag stored = StoredTag::read(*file);
     if (loaded && !loaded->heldBy(stored)) {
         loaded.reset();
     }
-    const LibraryTag form = loaded ? loaded->form() : LibraryTag(stored);
-    const QString unreadable = QStringLiteral("it could not be read whole");
-    if (!form.walkedWhole()) {
-        refusal_ = unreadable;
-        return std::nullopt;
+    std::unique_ptr<ID3_Tag> tag;
+    {
+        const LibraryTag form = loaded ? loaded->form() : LibraryTag(stored);
+        const QString unreadable = QStringLiteral("it could not be read whole");
+        if (!form.walkedWhole()) {
+            refusal_ = unreadable;
+            return std::nullopt;
+        }
+        if (!form.framesLost().isEmpty()) {
+            refusal_ = QStringLiteral("writing it would lose the frames ") +
+                       form.framesLost().join(QStringLiteral(", "));
+            return std::nullopt;
+        }
+        tag = loaded ? loaded->takeParsed() : ParsedTag(form.bytes());
+        if (int(tag->NumFrames()) != form.frameCount()) {
+            refusal_ = unreadable;
+            return std::nullopt;
+        }
     }
-    if (!form.framesLost().isEmpty()) {
-        refusal_ = QStringLiteral("writing it would lose the frames ") +
-                   form.framesLost().join(QStringLiteral(", "));
-        return std::nullopt;
-    }
-    const std::unique_ptr<ID3_Tag> tag = loaded ? loaded->takeParsed() : ParsedTag(form.bytes());
-    if (int(tag->NumFrames()) != form.frameCount()) {
-        refusal_ = unreadable;
-        return std::nullopt;
-    }
+    // The loaded bytes have done their work: fewer copies of the tag live while it is written.
+    loaded.reset();
     if (!writeFrames(*tag)) {
         return std::nullopt;
     }
     // A tag left without frames is no tag: the file loses it, as the user asked.
+    const size_t frames = tag->NumFrames();
     std::optional<QByteArray> front = QByteArray();
-    if (tag->NumFrames() > 0) {
-        const std::optional<QByteArray> rendered = RenderedTag(*tag);
-        const StoredTag written =
+    if (frames > 0) {
+        std::optional<QByteArray> rendered = RenderedTag(*tag, stored.length());
+        // Rendered, the library's frames are done with before the check lays them out again.
+        tag.reset();
+        StoredTag written =
             rendered ? StoredTag::fromBytes(*rendered, rendered->size()) : StoredTag();
         saved = LibraryTag(written);
-        front = fitted(written, saved, stored.length(), tag->NumFrames());
+        const bool whole = checked(written, saved, frames);
+        written = StoredTag();
+        front = whole ? std::optional(fitted(std::move(*rendered), stored.length())) : std::nullopt;
     }
     if (!front) {
         return std::nullopt;
     }
-    platform::files::setAttributes(file.get(), 0, platform::files::ReadOnly);
-    if (!ReplaceFileFront(filename_, stored.length(), *front)) {
+    platform::files::setAttributes(file->handle(), 0, platform::files::ReadOnly);
+    if (!file->replace(stored.bytes(), *front)) {
         return std::nullopt;
     }
     return StoredTag::fromBytes(*front, front->size());

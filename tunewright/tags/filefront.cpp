@@ -1,17 +1,15 @@
 #include "tunewright/tags/filefront.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
 
+#include "platform/files/commandfacts.h"
 #include "platform/files/filecontent.h"
-#include "platform/files/fileslot.h"
 #include "platform/files/stagedfile.h"
-#include "platform/files/uniquefd.h"
 #include "platform/files/winfiles.h"
-#include "tunewright/tags/frontjournal.h"
+#include "platform/machine/machine.h"
 
 namespace {
 
@@ -41,72 +39,84 @@ qsizetype sameBytes(QByteArrayView a, QByteArrayView b, int direction) {
     return done;
 }
 
-// Only the bytes the new front changes are kept aside and written.
-bool writeInPlace(const FileSlot& slot, const struct stat& status, const QByteArray& front) {
-    const UniqueFd file = openEntry(slot, O_RDWR);
-    const QByteArray old =
-        file.isOpen() ? platform::readAllAt(file.get(), 0, front.size()) : QByteArray();
-    if (old.size() != front.size()) {
+}  // namespace
+
+std::optional<FileFront> FileFront::open(const QString& winPath) {
+    std::optional<FileSlot> slot = FileSlot::at(winPath);
+    // A save cut short is undone first, so what is read is a whole file.
+    std::optional<FrontJournal> journal;
+    if (slot && !journal.emplace(*slot).rollBack()) {
+        journal.reset();
+    }
+    struct stat status {};
+    // Non-blocking, so a named pipe cannot hold the open up; it is refused below.
+    UniqueFd file = slot ? openEntry(*slot, O_RDONLY | O_NONBLOCK) : UniqueFd();
+    if (!file.isOpen() && (!slot || errno == ELOOP)) {
+        // Read through the link, but never written there: the file has no place of its own.
+        slot.reset();
+        journal.reset();
+        file = UniqueFd(platform::Machine::current().drives().openRead(winPath, &status));
+    } else if (file.isOpen() && (fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))) {
+        file = UniqueFd();
+    }
+    if (!file.isOpen()) {
+        return std::nullopt;
+    }
+    platform::files::CommandFacts::learnSize(winPath, status.st_size);
+    return FileFront(std::move(slot), std::move(journal), std::move(file), status);
+}
+
+bool FileFront::replace(QByteArrayView old, const QByteArray& front) {
+    // As the file stands now: its permissions may have changed since it was opened.
+    if (!slot_ || !journal_ || fstat(file_.get(), &status_) != 0 || status_.st_size < old.size()) {
         return false;
     }
+    return front.size() == old.size() ? writeInPlace(old, front) : writeCopy(old.size(), front);
+}
+
+// Only the bytes the new front changes are kept aside and written, into the very file read.
+bool FileFront::writeInPlace(QByteArrayView old, const QByteArray& front) {
     const qsizetype first = sameBytes(old, front, +1);
     if (first == old.size()) {
         return true;
     }
+    const UniqueFd file = openEntry(*slot_, O_RDWR);
+    struct stat opened {};
+    if (!file.isOpen() || fstat(file.get(), &opened) != 0 || !platform::sameFile(opened, status_)) {
+        return false;
+    }
     const qsizetype end = old.size() - sameBytes(old, front, -1);
-    const QByteArrayView was = QByteArrayView(old).sliced(first, end - first);
-    std::optional<FrontJournal> journal = FrontJournal::keep(slot, status, first, was);
-    if (!journal) {
+    const QByteArrayView was = old.sliced(first, end - first);
+    if (!journal_->keep(status_, first, was)) {
         return false;
     }
     if (platform::writeAllAt(file.get(), QByteArrayView(front).sliced(first, end - first), first) &&
         fdatasync(file.get()) == 0) {
-        journal->remove();
+        journal_->remove();
         return true;
     }
     // The old bytes go back at once; failing that, the journal stays for the next load.
     if (platform::writeAllAt(file.get(), was, first) && fdatasync(file.get()) == 0) {
-        journal->remove();
+        journal_->remove();
     }
     return false;
 }
 
-bool writeCopy(const FileSlot& slot, const struct stat& status, qint64 oldLength,
-               const QByteArray& front) {
-    const UniqueFd from = openEntry(slot, O_RDONLY);
-    if (!from.isOpen() || lseek(from.get(), oldLength, SEEK_SET) != oldLength) {
+bool FileFront::writeCopy(qint64 oldLength, const QByteArray& front) {
+    if (lseek(file_.get(), oldLength, SEEK_SET) != oldLength) {
         return false;
     }
-    std::optional<platform::StagedFile> staged = platform::StagedFile::create(slot);
+    std::optional<platform::StagedFile> staged = platform::StagedFile::create(*slot_);
     if (!staged || !platform::writeAll(staged->handle(), front) ||
-        platform::copyContent(from.get(), staged->handle(), [](qint64) { return true; }) !=
+        platform::copyContent(file_.get(), staged->handle(), [](qint64) { return true; }) !=
             platform::CopyEnd::Done) {
         return false;
     }
     // The new file takes the old one's permissions and the attributes kept beside them.
     using namespace platform::files;
     const unsigned kept = Hidden | System | Archive;
-    const unsigned attributes = platform::files::attributes(from.get()) & kept;
-    return fchmod(staged->handle(), status.st_mode & 07777) == 0 &&
+    const unsigned attributes = platform::files::attributes(file_.get()) & kept;
+    return fchmod(staged->handle(), status_.st_mode & 07777) == 0 &&
            (attributes == 0 || setAttributes(staged->handle(), attributes, kept)) &&
            staged->commit(true);
-}
-
-}  // namespace
-
-bool ReplaceFileFront(const QString& winPath, qint64 oldLength, const QByteArray& front) {
-    const std::optional<FileSlot> slot = FileSlot::at(winPath);
-    const std::optional<struct stat> status = slot ? slot->status() : std::nullopt;
-    // A save cut short is undone first, so the copy is made from a whole file.
-    if (!status || !S_ISREG(status->st_mode) || status->st_size < oldLength ||
-        !FrontJournal::rollBack(*slot)) {
-        return false;
-    }
-    return front.size() == oldLength ? writeInPlace(*slot, *status, front)
-                                     : writeCopy(*slot, *status, oldLength, front);
-}
-
-bool RollBackFileFront(const QString& winPath) {
-    const std::optional<FileSlot> slot = FileSlot::at(winPath);
-    return !slot || FrontJournal::rollBack(*slot);
 }

@@ -23,6 +23,11 @@ std::optional<quint32> frameSize(QByteArrayView header, int major, bool syncSafe
     return syncSafeSizes ? Id3v2Header::syncSafe(size) : std::optional(bigEndian(size));
 }
 
+// The bytes as they lie: a change to them makes a copy.
+QByteArray unowned(QByteArrayView bytes) {
+    return QByteArray::fromRawData(bytes.data(), bytes.size());
+}
+
 }  // namespace
 
 FrameWalker::FrameWalker(QByteArrayView frames, int major)
@@ -46,14 +51,14 @@ FrameWalker::FrameWalker(QByteArrayView frames, int major, bool syncSafeSizes) {
             break;
         }
         Frame frame;
-        frame.id = header.first(idSize(major)).toByteArray();
+        frame.id = unowned(header.first(idSize(major)));
         frame.flags = major == 2 ? 0 : quint16(bigEndian(header.sliced(8, 2)));
-        frame.body = frames.sliced(at + headerSize, qsizetype(*size)).toByteArray();
+        frame.body = unowned(frames.sliced(at + headerSize, qsizetype(*size)));
         frames_.append(frame);
         at += headerSize + qsizetype(*size);
     }
     paddingStart_ = at;
-    padding_ = frames.sliced(at).toByteArray();
+    padding_ = frames.sliced(at);
 }
 
 bool FrameWalker::isIdentifier(QByteArrayView id) {

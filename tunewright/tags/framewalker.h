@@ -18,7 +18,8 @@ public:
     };
 
     // The bytes from the first frame to the end of the padding, as the tag's version lays
-    // them out (sizes of three bytes in ID3v2.2, synch-safe ones in ID3v2.4).
+    // them out (sizes of three bytes in ID3v2.2, synch-safe ones in ID3v2.4). The frames hold
+    // these very bytes, not copies: they are read while the bytes live.
     FrameWalker(QByteArrayView frames, int major);
 
     const QList<Frame>& frames() const { return frames_; }
@@ -37,5 +38,5 @@ private:
 
     QList<Frame> frames_;
     qsizetype paddingStart_ = 0;
-    QByteArray padding_;
+    QByteArrayView padding_;
 };

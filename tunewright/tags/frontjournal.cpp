@@ -4,8 +4,11 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <zlib.h>
+
 #include <QCryptographicHash>
 #include <QtEndian>
+#include <algorithm>
 
 #include "platform/files/filecontent.h"
 
@@ -14,45 +17,46 @@ namespace {
 using platform::FileSlot;
 using platform::UniqueFd;
 
-const QByteArray kMagic("TWFRONT2");
-const QByteArray kEarlierMagic("TWFRONT1");
-constexpr qsizetype kHeaderSize = 8 + 4 * 8;
-constexpr qsizetype kSumSize = 20;
+// The forms the journal has had, the one written now first: each keeps which file (device and
+// inode), where the bytes lie in it (the first form kept them from the song's start) and their
+// length, the bytes, and a sum that tells a journal written whole from one cut short or left
+// with blocks never written. The sum guards against an accident, not a forger (whoever can write
+// the journal can write the song): a CRC-32 misses none of the short runs of damage and but one
+// in 2^32 of the others, at a fraction of a cryptographic hash's cost.
+enum class Sum { Crc32, Sha1 };
+struct Form {
+    QByteArrayView magic;
+    bool hasOffset;
+    Sum sum;
+};
+constexpr Form kForms[] = {
+    {"TWFRONT3", true, Sum::Crc32},
+    {"TWFRONT2", true, Sum::Sha1},
+    {"TWFRONT1", false, Sum::Sha1},
+};
+constexpr qsizetype kMagicSize = 8;
 
-// Hidden, and named after the song by a hash, which always fits a name.
-QByteArray journalName(const FileSlot& song) {
-    return ".tunewright-" +
-           QCryptographicHash::hash(song.name(), QCryptographicHash::Sha1).toHex().left(20) +
-           ".front";
+uLong crcOf(uLong crc, QByteArrayView bytes) {
+    return crc32_z(crc, reinterpret_cast<const Bytef*>(bytes.data()), size_t(bytes.size()));
 }
 
-QByteArray checksum(QByteArrayView bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+QByteArray bigEndian32(quint32 value) {
+    char big[4];
+    qToBigEndian(value, big);
+    return QByteArray(big, 4);
 }
 
-void appendNumber(QByteArray& bytes, quint64 value) {
-    char number[8];
-    qToBigEndian(value, number);
-    bytes.append(number, 8);
+qsizetype sumSize(Sum kind) {
+    return kind == Sum::Crc32 ? 4 : 20;
+}
+
+QByteArray sum(Sum kind, QByteArrayView bytes) {
+    return kind == Sum::Crc32 ? bigEndian32(quint32(crcOf(0, bytes)))
+                              : QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
 }
 
 quint64 numberAt(const QByteArray& bytes, qsizetype at) {
     return qFromBigEndian<quint64>(bytes.constData() + at);
-}
-
-// The journal: which file (device and inode), where the bytes lie in it and their length, the
-// bytes, and a checksum that tells a journal written whole from one cut short before the song
-// was touched.
-QByteArray journalBytes(const struct stat& status, qint64 offset, QByteArrayView old) {
-    QByteArray bytes;
-    bytes.reserve(kHeaderSize + old.size() + kSumSize);
-    bytes += kMagic;
-    appendNumber(bytes, quint64(status.st_dev));
-    appendNumber(bytes, quint64(status.st_ino));
-    appendNumber(bytes, quint64(offset));
-    appendNumber(bytes, quint64(old.size()));
-    bytes += old;
-    return bytes += checksum(bytes);
 }
 
 struct Kept {
@@ -61,24 +65,45 @@ struct Kept {
 };
 
 // The bytes the journal keeps for this very file; nothing when it was cut short or belongs to
-// a file no longer there. A journal of the earlier form, which has no offset, kept the bytes
-// from the song's start: a save cut short by an earlier build is rolled back too.
+// a file no longer there.
 std::optional<Kept> keptIn(const QByteArray& journal, const struct stat& song) {
-    const bool earlier = journal.startsWith(kEarlierMagic);
-    const qsizetype header = earlier ? kHeaderSize - 8 : kHeaderSize;
-    if ((!earlier && !journal.startsWith(kMagic)) || journal.size() < header + kSumSize ||
-        checksum(journal.first(journal.size() - kSumSize)) != journal.last(kSumSize) ||
+    const auto form = std::find_if(std::begin(kForms), std::end(kForms), [&](const Form& each) {
+        return journal.startsWith(each.magic);
+    });
+    if (form == std::end(kForms)) {
+        return std::nullopt;
+    }
+    const qsizetype header = kMagicSize + (form->hasOffset ? 4 : 3) * 8;
+    const qsizetype sumBytes = sumSize(form->sum);
+    if (journal.size() < header + sumBytes ||
+        sum(form->sum, journal.first(journal.size() - sumBytes)) != journal.last(sumBytes) ||
         numberAt(journal, 8) != quint64(song.st_dev) ||
         numberAt(journal, 16) != quint64(song.st_ino)) {
         return std::nullopt;
     }
-    const quint64 offset = earlier ? 0 : numberAt(journal, 24);
-    const quint64 length = quint64(journal.size() - header - kSumSize);
+    const quint64 offset = form->hasOffset ? numberAt(journal, 24) : 0;
+    const quint64 length = quint64(journal.size() - header - sumBytes);
     if (numberAt(journal, header - 8) != length || offset > quint64(song.st_size) ||
         length > quint64(song.st_size) - offset) {
         return std::nullopt;
     }
     return Kept{qint64(offset), journal.sliced(header, qsizetype(length))};
+}
+
+// The journal in the form written now, of the old bytes at the offset: written from where the
+// bytes lie, never joined into a copy of them.
+bool writeJournal(int fd, const struct stat& status, qint64 offset, QByteArrayView old) {
+    char header[kMagicSize + 4 * 8];
+    std::copy(kForms[0].magic.begin(), kForms[0].magic.end(), header);
+    qsizetype at = kMagicSize;
+    for (const quint64 number :
+         {quint64(status.st_dev), quint64(status.st_ino), quint64(offset), quint64(old.size())}) {
+        qToBigEndian(number, header + at);
+        at += 8;
+    }
+    const QByteArrayView headerBytes(header, sizeof header);
+    const QByteArray crc = bigEndian32(quint32(crcOf(crcOf(0, headerBytes), old)));
+    return platform::writeAll(fd, {headerBytes, old, crc});
 }
 
 QByteArray readAll(int fd) {
@@ -97,10 +122,16 @@ bool putBack(int fd, const Kept& kept) {
 
 }  // namespace
 
-bool FrontJournal::rollBack(const FileSlot& song) {
-    const QByteArray name = journalName(song);
-    const UniqueFd journal(
-        openat(song.folder(), name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+// Hidden, and named after the song by a hash, which always fits a name.
+FrontJournal::FrontJournal(const FileSlot& song)
+    : folder_(song.folder()),
+      song_(song.name()),
+      name_(".tunewright-" +
+            QCryptographicHash::hash(song.name(), QCryptographicHash::Sha1).toHex().left(20) +
+            ".front") {}
+
+bool FrontJournal::rollBack() const {
+    const UniqueFd journal(openat(folder_, name_.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (!journal.isOpen()) {
         return errno == ENOENT;
     }
@@ -111,8 +142,7 @@ bool FrontJournal::rollBack(const FileSlot& song) {
     if (own.st_nlink == 0) {
         return true;  // rolled back by another load meanwhile
     }
-    const UniqueFd file(
-        openat(song.folder(), song.name().constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
+    const UniqueFd file(openat(folder_, song_.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
     struct stat status {};
     if (!file.isOpen() || fstat(file.get(), &status) != 0) {
         return false;
@@ -122,34 +152,32 @@ bool FrontJournal::rollBack(const FileSlot& song) {
     if (kept && !putBack(file.get(), *kept)) {
         return false;
     }
-    return unlinkat(song.folder(), name.constData(), 0) == 0;
+    return unlinkat(folder_, name_.constData(), 0) == 0;
 }
 
-std::optional<FrontJournal> FrontJournal::keep(const FileSlot& song, const struct stat& status,
-                                               qint64 offset, QByteArrayView old) {
-    const QByteArray name = journalName(song);
-    UniqueFd journal(openat(song.folder(), name.constData(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (!journal.isOpen()) {
-        return std::nullopt;
+bool FrontJournal::keep(const struct stat& status, qint64 offset, QByteArrayView old) {
+    fd_ = UniqueFd(openat(folder_, name_.constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!fd_.isOpen()) {
+        return false;
     }
-    FrontJournal kept(song, std::move(journal));
     struct stat own {};
-    const bool locked = flock(kept.fd_.get(), LOCK_EX) == 0 && fstat(kept.fd_.get(), &own) == 0;
+    const bool locked = flock(fd_.get(), LOCK_EX) == 0 && fstat(fd_.get(), &own) == 0;
     // A load that found the journal before it was locked may have removed it as cut short.
     if (locked && own.st_nlink == 0) {
-        return std::nullopt;
+        fd_ = UniqueFd();
+        return false;
     }
     // The journal, and its name in the folder, are on the disk before the song is touched.
-    if (!locked || !platform::writeAll(kept.fd_.get(), journalBytes(status, offset, old)) ||
-        fsync(kept.fd_.get()) != 0 || fsync(song.folder()) != 0) {
-        kept.remove();
-        return std::nullopt;
+    if (!locked || !writeJournal(fd_.get(), status, offset, old) || fsync(fd_.get()) != 0 ||
+        fsync(folder_) != 0) {
+        remove();
+        return false;
     }
-    return kept;
+    return true;
 }
 
 void FrontJournal::remove() {
-    unlinkat(song_->folder(), journalName(*song_).constData(), 0);
+    unlinkat(folder_, name_.constData(), 0);
     fd_ = UniqueFd();
 }

@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <QByteArray>
-#include <optional>
 
 #include "platform/files/fileslot.h"
 #include "platform/files/uniquefd.h"
@@ -15,22 +14,21 @@
 // links.
 class FrontJournal {
 public:
+    // The song's folder stays open while the journal is used.
+    explicit FrontJournal(const platform::FileSlot& song);
+
     // Puts back the front of a save of the song cut short. False when a journal is there that
     // could not be rolled back, or that a save still running holds.
-    static bool rollBack(const platform::FileSlot& song);
-    // The old bytes at the offset on the disk beside the song; nothing when they could not be
-    // kept there.
-    static std::optional<FrontJournal> keep(const platform::FileSlot& song,
-                                            const struct stat& status, qint64 offset,
-                                            QByteArrayView old);
-
+    bool rollBack() const;
+    // Keeps the old bytes at the offset on the disk beside the song; false when they could not
+    // be kept there.
+    bool keep(const struct stat& status, qint64 offset, QByteArrayView old);
     // Once the new front is on the disk the journal has done its work.
     void remove();
 
 private:
-    FrontJournal(const platform::FileSlot& song, platform::UniqueFd fd)
-        : song_(&song), fd_(std::move(fd)) {}
-
-    const platform::FileSlot* song_;
+    int folder_;
+    QByteArray song_;
+    QByteArray name_;
     platform::UniqueFd fd_;  // locked while the save runs
 };

@@ -7,12 +7,6 @@
 
 namespace {
 
-QByteArray bigEndian32(quint32 value) {
-    QByteArray bytes(4, '\0');
-    qToBigEndian(value, bytes.data());
-    return bytes;
-}
-
 // Stray bytes that hold a frame identifier may be frames the walk could not step to.
 bool identifierWithin(QByteArrayView bytes, int major) {
     const int size = FrameWalker::idSize(major);
@@ -42,7 +36,7 @@ LibraryTag::LibraryTag(const StoredTag& stored) {
     if (stored.state() == StoredTag::State::None) {
         return;
     }
-    const std::optional<QByteArray> area = stored.frameArea();
+    const std::optional<QByteArrayView> area = stored.frameArea();
     if (!area || stored.header().compressed()) {
         walkedWhole_ = false;
         return;
@@ -82,8 +76,10 @@ LibraryTag::LibraryTag(const StoredTag& stored) {
 
 void LibraryTag::add(const QList<FrameWalker::Frame>& frames) {
     for (const FrameWalker::Frame& frame : frames) {
+        char size[4];
+        qToBigEndian(quint32(frame.body.size()), size);
         bytes_.append(frame.id)
-            .append(bigEndian32(quint32(frame.body.size())))
+            .append(size, 4)
             .append(char(frame.flags >> 8))
             .append(char(frame.flags & 0xff))
             .append(frame.body);

@@ -36,10 +36,12 @@ std::unique_ptr<ID3_Tag> ParsedTag(const QByteArray& tag) {
     return parsed;
 }
 
-std::optional<QByteArray> RenderedTag(ID3_Tag& frames) {
+std::optional<QByteArray> RenderedTag(ID3_Tag& frames, qsizetype room) {
     // Frame by frame: the library's render of a tag from memory leaves out the frames it does
     // not know. The header goes first, its size written once the frames are in.
-    QByteArray tag("ID3\x03\0\0\0\0\0\0", Id3v2Header::Size);
+    QByteArray tag;
+    tag.reserve(std::max<qsizetype>(room, Id3v2Header::Size));
+    tag.append("ID3\x03\0\0\0\0\0\0", Id3v2Header::Size);
     TagWriter writer(tag);
     const std::unique_ptr<ID3_Tag::Iterator> each(frames.CreateIterator());
     while (ID3_Frame* frame = each->GetNext()) {

@@ -12,5 +12,6 @@
 // The library's frames of an ID3v2 tag given as bytes.
 std::unique_ptr<ID3_Tag> ParsedTag(const QByteArray& tag);
 
-// The ID3v2.3 tag the library makes of its frames, without padding; nothing when it made none.
-std::optional<QByteArray> RenderedTag(ID3_Tag& tag);
+// The ID3v2.3 tag the library makes of its frames, without padding, in room for as many bytes
+// as given; nothing when it made none.
+std::optional<QByteArray> RenderedTag(ID3_Tag& tag, qsizetype room);

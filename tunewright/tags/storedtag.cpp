@@ -5,10 +5,8 @@
 
 #include <QFile>
 
-#include "platform/files/commandfacts.h"
 #include "platform/files/filecontent.h"
 #include "platform/files/winfiles.h"
-#include "platform/machine/machine.h"
 #include "tunewright/tags/framewalker.h"
 
 namespace {
@@ -23,21 +21,12 @@ quint32 bigEndian(QByteArrayView bytes) {
 
 }  // namespace
 
-std::optional<StoredTag> StoredTag::read(const QString& winPath, platform::UniqueFd* opened) {
-    struct stat status {};
-    platform::UniqueFd file(platform::Machine::current().drives().openRead(winPath, &status));
-    if (!file.isOpen()) {
-        return std::nullopt;
-    }
-    const qint64 fileSize = status.st_size;
-    platform::files::CommandFacts::learnSize(winPath, fileSize);
-    QByteArray bytes = platform::readAllAt(file.get(), 0, Id3v2Header::Size);
+StoredTag StoredTag::read(const FileFront& file) {
+    const qint64 fileSize = file.status().st_size;
+    QByteArray bytes = platform::readAllAt(file.handle(), 0, Id3v2Header::Size);
     if (const std::optional<Id3v2Header> header = Id3v2Header::parse(bytes);
         header && header->tagLength() <= fileSize) {
-        bytes = platform::readAllAt(file.get(), 0, header->tagLength());
-    }
-    if (opened) {
-        *opened = std::move(file);
+        bytes = platform::readAllAt(file.handle(), 0, header->tagLength());
     }
     return fromBytes(bytes, fileSize);
 }
@@ -64,18 +53,22 @@ StoredTag StoredTag::fromBytes(const QByteArray& file, qint64 fileSize) {
         tag.header_ = *header;
         // Shared, not copied, when the bytes are the tag alone.
         tag.bytes_ = header->tagLength() == file.size() ? file : file.first(header->tagLength());
+        if (header->unsynchronised() && header->major() < 4) {
+            tag.resynchronised_ = Id3v2Header::resynchronised(
+                tag.bytes_.sliced(Id3v2Header::Size, header->bodySize()));
+        }
     }
     return tag;
 }
 
-std::optional<QByteArray> StoredTag::frameArea() const {
+std::optional<QByteArrayView> StoredTag::frameArea() const {
     if (state_ != State::Tag) {
         return std::nullopt;
     }
-    QByteArray body = bytes_.sliced(Id3v2Header::Size, header_.bodySize());
-    if (header_.unsynchronised() && header_.major() < 4) {
-        body = Id3v2Header::resynchronised(body);
-    }
+    const QByteArrayView body =
+        header_.unsynchronised() && header_.major() < 4
+            ? QByteArrayView(resynchronised_)
+            : QByteArrayView(bytes_).sliced(Id3v2Header::Size, header_.bodySize());
     if (!header_.hasExtendedHeader()) {
         return body;
     }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "platform/files/uniquefd.h"
+#include "tunewright/tags/filefront.h"
 #include "tunewright/tags/id3v2header.h"
 
 // The ID3v2 tag at the front of a file, as its bytes stand.
@@ -16,11 +16,8 @@ public:
         Damaged,  // "ID3", but a header no one can trust or a tag longer than the file
     };
 
-    // Reads the tag of the file at the drive-letter path, opened in the walk that checks the
-    // path; nothing when it does not open for reading. With opened given, the file stays open
-    // there.
-    static std::optional<StoredTag> read(const QString& winPath,
-                                         platform::UniqueFd* opened = nullptr);
+    // Reads the tag of the open file.
+    static StoredTag read(const FileFront& file);
     // The length of the tag at the front of the file when its state is Tag; read from the
     // header alone.
     static std::optional<qint64> lengthIn(const QString& winPath);
@@ -36,11 +33,12 @@ public:
     const QByteArray& bytes() const { return bytes_; }
     // The frames and the padding, the whole tag's unsynchronisation undone and the extended
     // header passed over (a flag with frames right behind it stands for none); nothing when the
-    // extended header does not fit the tag.
-    std::optional<QByteArray> frameArea() const;
+    // extended header does not fit the tag. Read while the tag lives: they are not copied.
+    std::optional<QByteArrayView> frameArea() const;
 
 private:
     State state_ = State::None;
     Id3v2Header header_;
     QByteArray bytes_;
+    QByteArray resynchronised_;  // the body, when the whole tag is unsynchronised
 };

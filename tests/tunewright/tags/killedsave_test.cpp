@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QtEndian>
 #include <chrono>
+#include <functional>
 
 #include "platform/files/fileslot.h"
 #include "tests/tunewright/tags/tagfiletest.h"
@@ -67,6 +68,15 @@ void spinUntilChanged(const QString& hostPath, const QByteArray& first, pid_t ch
 
 class KilledSaveTest : public TagFileTest {
 protected:
+    // Where a save of C:\song.mp3 keeps its journal.
+    QString journalPath() const {
+        return host(QStringLiteral("C:\\")) + QStringLiteral("/.tunewright-") +
+               QString::fromLatin1(QCryptographicHash::hash("song.mp3", QCryptographicHash::Sha1)
+                                       .toHex()
+                                       .left(20)) +
+               QStringLiteral(".front");
+    }
+
     // Kills a save of the title at many moments of its run, some timed from its start and some
     // from the first bytes it writes over the song, and loads the song again each time.
     void killAtManyPoints(const QString& title) {
@@ -143,8 +153,9 @@ TEST_F(KilledSaveTest, ASaveCutShortAfterItsBytesWentInLoadsAsTheOldFile) {
         {
             const std::optional<platform::FileSlot> slot = platform::FileSlot::at(path);
             ASSERT_TRUE(slot);
-            ASSERT_TRUE(FrontJournal::keep(*slot, *slot->status(), first,
-                                           QByteArrayView(old).sliced(first, end - first)));
+            FrontJournal journal(*slot);
+            ASSERT_TRUE(journal.keep(*slot->status(), first,
+                                     QByteArrayView(old).sliced(first, end - first)));
             QFile song(host(path));
             ASSERT_TRUE(song.open(QIODevice::ReadWrite) && song.seek(first));
             song.write(saved.sliced(first, end - first));
@@ -162,39 +173,96 @@ TEST_F(KilledSaveTest, ASaveCutShortAfterItsBytesWentInLoadsAsTheOldFile) {
     }
 }
 
-// A journal an earlier build left, which kept the song's front from its start with no offset,
-// is still rolled back: the song a user killed mid-save then is not left torn.
-TEST_F(KilledSaveTest, AJournalOfTheEarlierFormIsRolledBack) {
+// Journals earlier builds left, which kept the bytes under a SHA-1 (the first form from the
+// song's start with no offset) are still rolled back: the song a user killed mid-save then is
+// not left torn.
+TEST_F(KilledSaveTest, AJournalOfAnEarlierFormIsRolledBack) {
     const QByteArray old =
         song().id3v2Frame("TIT2", Mp3Builder::textFrameBody("Old title")).id3v2Padding(256).bytes();
     const QString reference = write(old, QStringLiteral("reference.mp3"));
     save(reference, QStringLiteral("New title"));
     const QByteArray saved = bytes(reference);
     ASSERT_EQ(saved.size(), old.size());
-    const QString path = write(saved);
-
-    struct stat status {};
-    ASSERT_EQ(stat(QFile::encodeName(host(path)).constData(), &status), 0);
-    const QByteArray front = old.first(300);
-    QByteArray journal("TWFRONT1");
-    for (const quint64 number : {quint64(status.st_dev), quint64(status.st_ino), quint64(300)}) {
-        char big[8];
-        qToBigEndian(number, big);
-        journal.append(big, 8);
+    qsizetype first = 0;
+    while (old.at(first) == saved.at(first)) {
+        ++first;
     }
-    journal += front;
-    journal += QCryptographicHash::hash(journal, QCryptographicHash::Sha1);
-    const QByteArray name =
-        ".tunewright-" +
-        QCryptographicHash::hash("song.mp3", QCryptographicHash::Sha1).toHex().left(20) + ".front";
-    QFile left(host(QStringLiteral("C:\\")) + u'/' + QString::fromLatin1(name));
-    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
-    left.write(journal);
-    left.close();
+    const struct {
+        const char* magic;
+        qsizetype offset;
+    } forms[] = {{"TWFRONT1", -1}, {"TWFRONT2", first}};
+    for (const auto& form : forms) {
+        const QString path = write(saved);
+        struct stat status {};
+        ASSERT_EQ(stat(QFile::encodeName(host(path)).constData(), &status), 0);
+        const QByteArray kept = old.sliced(std::max<qsizetype>(form.offset, 0), 300);
+        QList<quint64> numbers{quint64(status.st_dev), quint64(status.st_ino)};
+        if (form.offset >= 0) {
+            numbers.append(quint64(form.offset));
+        }
+        numbers.append(quint64(kept.size()));
+        QByteArray journal(form.magic);
+        for (const quint64 number : numbers) {
+            char big[8];
+            qToBigEndian(number, big);
+            journal.append(big, 8);
+        }
+        journal += kept;
+        journal += QCryptographicHash::hash(journal, QCryptographicHash::Sha1);
+        QFile left(journalPath());
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+        left.write(journal);
+        left.close();
 
-    clsID3MP3 next;
-    next.setFilename(path);
-    EXPECT_EQ(next.Title(), QStringLiteral("Old title"));
-    EXPECT_EQ(bytes(path), old);
-    EXPECT_FALSE(left.exists());
+        clsID3MP3 next;
+        next.setFilename(path);
+        EXPECT_EQ(next.Title(), QStringLiteral("Old title")) << form.magic;
+        EXPECT_EQ(bytes(path), old) << form.magic;
+        EXPECT_FALSE(left.exists()) << form.magic;
+    }
+}
+
+// A journal cut short, or with a block that never reached the disk, was written before the song
+// was touched: the next load leaves the song as it is and drops the journal.
+TEST_F(KilledSaveTest, AJournalNotWrittenWholeLeavesTheSongAsItIs) {
+    const QByteArray old =
+        song()
+            .id3v2Frame("TIT2", Mp3Builder::textFrameBody("Old title"))
+            .id3v2Frame("APIC", QByteArray("\0image/png\0\x03\0", 13) + QByteArray(16384, '\x5a'))
+            .id3v2Padding(256)
+            .bytes();
+    const qsizetype first = 20;
+    const qsizetype length = 12000;
+    const auto cutShort = [](QByteArray journal) { return journal.first(journal.size() / 2); };
+    const auto blockUnwritten = [](QByteArray journal) {
+        return journal.replace(4096, 4096, QByteArray(4096, '\0'));
+    };
+    const auto oneByteDamaged = [](QByteArray journal) {
+        journal[6000] = char(journal.at(6000) ^ 1);
+        return journal;
+    };
+    for (const auto& damage : {std::function<QByteArray(QByteArray)>(cutShort),
+                               std::function<QByteArray(QByteArray)>(blockUnwritten),
+                               std::function<QByteArray(QByteArray)>(oneByteDamaged)}) {
+        const QString path = write(old);
+        {
+            const std::optional<platform::FileSlot> slot = platform::FileSlot::at(path);
+            ASSERT_TRUE(slot);
+            // Bytes other than the song's, so that a journal rolled back would show.
+            FrontJournal journal(*slot);
+            ASSERT_TRUE(journal.keep(*slot->status(), first, QByteArray(length, 'x')));
+        }
+        QFile left(journalPath());
+        ASSERT_TRUE(left.open(QIODevice::ReadWrite));
+        const QByteArray whole = left.readAll();
+        ASSERT_TRUE(left.resize(0));
+        left.write(damage(whole));
+        left.close();
+
+        clsID3MP3 next;
+        next.setFilename(path);
+        EXPECT_EQ(next.Title(), QStringLiteral("Old title"));
+        EXPECT_EQ(bytes(path), old);
+        EXPECT_FALSE(left.exists());
+    }
 }

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -87,6 +89,27 @@ TEST_F(SaveTest, AReadOnlyFileIsSavedAndNoLongerReadOnly) {
     ASSERT_TRUE(tag.Update());
     EXPECT_EQ(platform::files::attributes(host(path)) & platform::files::ReadOnly, 0u);
     EXPECT_EQ(onDisk(path).ids(), QList<QByteArray>{"TCON"});
+}
+
+// A song reached through a link inside the drive reads as the file behind it, but no save writes
+// through the link: the link stays a link and the file keeps its bytes, whether the tag fits.
+TEST_F(SaveTest, ASongBehindALinkLoadsButIsNeverWrittenThroughIt) {
+    const QByteArray old = song()
+                               .id3v2Frame("TIT2", Mp3Builder::textFrameBody("Old title"))
+                               .id3v2Padding(256)
+                               .bytes();
+    const QString target = write(old);
+    const QString link = host(QStringLiteral("C:\\")) + QStringLiteral("/link.mp3");
+    ASSERT_EQ(symlink("song.mp3", QFile::encodeName(link).constData()), 0);
+    for (const QString& title : {QStringLiteral("New title"), QString(3000, u'x')}) {
+        clsID3MP3 tag;
+        tag.setFilename(QStringLiteral("C:\\link.mp3"));
+        EXPECT_EQ(tag.Title(), QStringLiteral("Old title"));
+        tag.setTitle(title);
+        EXPECT_FALSE(tag.Update());
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(bytes(target), old);
+    }
 }
 
 // Someone exchanging the song's folder with a link to a folder outside the drive while it is

@@ -1,18 +1,19 @@
 #include "tunewright/library/songs/songrecord.h"
 
 #include <QStringBuilder>
-#include <algorithm>
 
-QString SongRecord::fullPath() const {
-    QString path = Folder % QLatin1Char('\\') % FileName;
-    // Each pair of backslashes becomes one, from the left on (three make two), in place: asked
-    // for at each step of every song.
-    const auto doubled = std::adjacent_find(
-        path.cbegin(), path.cend(), [](QChar a, QChar b) { return a == u'\\' && b == u'\\'; });
-    if (doubled == path.cend()) {
+namespace {
+
+QString joinedPath(const QString& folder, const QString& fileName) {
+    QString path = folder % QLatin1Char('\\') % fileName;
+    // Each pair of backslashes becomes one, from the left on (three make two), in place.
+    qsizetype to = path.indexOf(u'\\');
+    while (to >= 0 && to + 1 < path.size() && path.at(to + 1) != u'\\') {
+        to = path.indexOf(u'\\', to + 2);
+    }
+    if (to < 0 || to + 1 >= path.size()) {
         return path;
     }
-    qsizetype to = doubled - path.cbegin();
     QChar* text = path.data();
     for (qsizetype from = to; from < path.size();) {
         const QChar c = text[from];
@@ -22,4 +23,19 @@ QString SongRecord::fullPath() const {
     }
     path.truncate(to);
     return path;
+}
+
+// The same characters in the same place. The made path holds its texts, so a change to one can
+// only be made elsewhere.
+bool sameData(const QString& a, const QString& b) {
+    return a.constData() == b.constData() && a.size() == b.size();
+}
+
+}  // namespace
+
+QString SongRecord::fullPath() const {
+    if (!sameData(Folder, pathMade.folder) || !sameData(FileName, pathMade.fileName)) {
+        pathMade = {Folder, FileName, joinedPath(Folder, FileName)};
+    }
+    return pathMade.path;
 }

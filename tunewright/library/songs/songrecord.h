@@ -18,4 +18,13 @@ struct SongRecord {
     bool isUsed() const { return !FileName.isEmpty(); }
     // Folder, a backslash and FileName, with doubled backslashes made single ("C:\" + "a.mp3").
     QString fullPath() const;
+
+    // The path fullPath made last and the texts it was made from, kept by fullPath alone: the
+    // song's ID3v1 read, its tree node, its row key and its size all ask for it.
+    struct PathMade {
+        QString folder;
+        QString fileName;
+        QString path;
+    };
+    mutable PathMade pathMade{};
 };

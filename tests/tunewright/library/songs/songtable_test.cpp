@@ -33,6 +33,21 @@ TEST(SongRecordTest, FullPathJoinsFolderAndNameWithOneBackslash) {
     }
 }
 
+TEST(SongRecordTest, FullPathFollowsEveryChangeOfFolderOrName) {
+    SongRecord r = song("C:\\Music", "a.mp3");
+    ASSERT_EQ(r.fullPath(), "C:\\Music\\a.mp3");
+    r.Folder.append("\\Live");
+    EXPECT_EQ(r.fullPath(), "C:\\Music\\Live\\a.mp3");
+    r.FileName[0] = u'b';
+    EXPECT_EQ(r.fullPath(), "C:\\Music\\Live\\b.mp3");
+    SongRecord copy = r;
+    copy.Folder.chop(5);
+    EXPECT_EQ(copy.fullPath(), "C:\\Music\\b.mp3");
+    EXPECT_EQ(r.fullPath(), "C:\\Music\\Live\\b.mp3");
+    r = song("D:\\", "c.mp3");
+    EXPECT_EQ(r.fullPath(), "D:\\c.mp3");
+}
+
 TEST(SongTableTest, UsedPartEndsAtTheFirstEmptyRecord) {
     auto table = std::make_unique<SongTable>();
     EXPECT_EQ(table->firstUnused(), 1);

@@ -1,5 +1,6 @@
 #include "tunewright/library/songs/listtexts.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 
@@ -40,17 +41,19 @@ QString sizeText(qint64 bytes, const QLocale& locale, QLatin1StringView unit) {
         const auto counted = static_cast<qint64>(hundredths);
         const DecimalDigits whole(counted / 100);
         const qint64 cents = counted % 100;
-        QString text;
-        text.reserve(whole.view().size() + point.size() + 2 + unit.size());
-        text += whole.view();
-        if (cents != 0) {
-            text += point;
-            text += QLatin1Char(char('0' + cents / 10));
-            if (cents % 10 != 0) {
-                text += QLatin1Char(char('0' + cents % 10));
+        const QLatin1StringView digits = whole.view();
+        const qsizetype decimals = cents == 0 ? 0 : (cents % 10 == 0 ? 1 : 2);
+        QString text(digits.size() + (decimals > 0 ? point.size() + decimals : 0) + unit.size(),
+                     Qt::Uninitialized);
+        QChar* out = std::copy(digits.begin(), digits.end(), text.data());
+        if (decimals > 0) {
+            out = std::copy(point.begin(), point.end(), out);
+            *out++ = QLatin1Char(char('0' + cents / 10));
+            if (decimals > 1) {
+                *out++ = QLatin1Char(char('0' + cents % 10));
             }
         }
-        text += unit;
+        std::copy(unit.begin(), unit.end(), out);
         return text;
     }
     QString text = locale.toString(hundredths / 100.0, 'f', 2);

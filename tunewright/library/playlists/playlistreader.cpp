@@ -1,6 +1,7 @@
 #include "tunewright/library/playlists/playlistreader.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/files/commandfacts.h"
 #include "platform/files/readonlyfile.h"
@@ -75,9 +76,11 @@ void ListPlaylistSongs(ListRowModel& list, const QStringList& lines) {
     list.reserve(list.count() + firstUnused - 1);
     for (int i = 1; i < firstUnused; ++i) {
         const QString path = Songs.record(i).fullPath();
-        const QString key = RowKey(i, path);
-        const std::optional<int> row = AddSongListItem(list, key, path, i, list.count() + 1, mask);
-        if (row && PathFromRowKey(key, path).isEmpty()) {
+        QString key = RowKey(i, path);
+        const bool namesDrive = !PathFromRowKey(key, path).isEmpty();
+        const std::optional<int> row =
+            AddSongListItem(list, std::move(key), path, i, list.count() + 1, mask);
+        if (row && !namesDrive) {
             list.setReadPath(*row, lines.value(i - 1));
         }
     }

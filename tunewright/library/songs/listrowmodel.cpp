@@ -28,6 +28,13 @@ ListRowModel::ListRowModel(const QStringList& columnCaptions, QObject* parent)
 }
 
 int ListRowModel::addRow(const QString& key, QString text, SubItemCells subItems) {
+    Cells cells;
+    cells.at(0).text = std::move(text);
+    std::move(subItems.begin(), subItems.end(), cells.begin() + 1);
+    return addRow(key, std::move(cells));
+}
+
+int ListRowModel::addRow(QString key, Cells&& cells) {
     // One look-up both refuses a key already there and takes the new one.
     int* keyed = nullptr;
     if (!key.isEmpty()) {
@@ -37,15 +44,12 @@ int ListRowModel::addRow(const QString& key, QString text, SubItemCells subItems
             return -1;
         }
     }
-    Row added{key, {}, {}};
-    added.cells.at(0).text = std::move(text);
-    std::move(subItems.begin(), subItems.end(), added.cells.begin() + 1);
-    const int row = placing() ? placeFor(added, -1) : count();
+    const int row = placing() ? placeFor(cells, -1) : count();
     if (keyed) {
         *keyed = row;
     }
     beginInsertRows({}, row, row);
-    rows_.insert(row, std::move(added));
+    rows_.emplace(row, std::move(key), QString(), std::move(cells));
     reindex(row + 1, count() - 1);
     endInsertRows();
     return row;
@@ -215,19 +219,19 @@ void ListRowModel::sortOnce(int column) {
     sorting_ = false;
 }
 
-bool ListRowModel::before(const Row& a, const Row& b) const {
-    const int c = compareCells(a.cells.at(sortColumn_), b.cells.at(sortColumn_));
+bool ListRowModel::before(const Cells& a, const Cells& b) const {
+    const int c = compareCells(a.at(sortColumn_), b.at(sortColumn_));
     return sortOrder_ == Qt::AscendingOrder ? c < 0 : c > 0;
 }
 
-int ListRowModel::placeFor(const Row& row, int skip) const {
+int ListRowModel::placeFor(const Cells& row, int skip) const {
     // After the rows it ties with, so rows that compare equal keep the order they came in.
     int low = 0;
     int high = count() - (skip >= 0 ? 1 : 0);
     while (low < high) {
         const int middle = (low + high) / 2;
         const int at = skip >= 0 && middle >= skip ? middle + 1 : middle;
-        if (before(row, rows_.at(at))) {
+        if (before(row, rows_.at(at).cells)) {
             high = middle;
         } else {
             low = middle + 1;
@@ -237,9 +241,9 @@ int ListRowModel::placeFor(const Row& row, int skip) const {
 }
 
 void ListRowModel::moveIntoPlace(int row) {
-    const Row& moved = rows_.at(row);
-    const bool afterPrevious = row == 0 || !before(moved, rows_.at(row - 1));
-    const bool beforeNext = row == count() - 1 || !before(rows_.at(row + 1), moved);
+    const Cells& moved = rows_.at(row).cells;
+    const bool afterPrevious = row == 0 || !before(moved, rows_.at(row - 1).cells);
+    const bool beforeNext = row == count() - 1 || !before(rows_.at(row + 1).cells, moved);
     if (afterPrevious && beforeNext) {
         return;
     }
@@ -255,7 +259,7 @@ void ListRowModel::sortRows() {
     std::vector<int> order(rows_.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
-                     [this](int a, int b) { return before(rows_.at(a), rows_.at(b)); });
+                     [this](int a, int b) { return before(rows_.at(a).cells, rows_.at(b).cells); });
     QList<Row> sorted;
     sorted.reserve(rows_.size());
     std::vector<int> newPlace(rows_.size());

@@ -28,6 +28,8 @@ public:
         std::optional<double> amount;
     };
     using SubItemCells = std::array<Cell, SubItems>;
+    // A whole row's cells: its text first, then its sub-items.
+    using Cells = std::array<Cell, SubItems + 1>;
 
     explicit ListRowModel(const QStringList& columnCaptions, QObject* parent = nullptr);
 
@@ -35,6 +37,9 @@ public:
     // and nothing added, when the key is already in the list. An empty key is no key: any
     // number of rows may go without one.
     int addRow(const QString& key, QString text, SubItemCells subItems = {});
+    // The same with the row's cells made whole by the caller, which a fill of thousands of rows
+    // then moves once, into the row itself.
+    int addRow(QString key, Cells&& cells);
     void removeRowAt(int row);
     void clear();
     // Makes room for that many rows in all, so a fill of thousands grows nothing row by row.
@@ -100,14 +105,14 @@ private:
     struct Row {
         QString key;
         QString readPath;
-        std::array<Cell, SubItems + 1> cells;
+        Cells cells;
     };
     void reindex(int first, int last);
     void setCell(int row, int column, Cell cell);
     bool placing() const { return sorting_ && !held_; }
-    bool before(const Row& a, const Row& b) const;
+    bool before(const Cells& a, const Cells& b) const;
     // The position a row takes among the others, the row at skip left out.
-    int placeFor(const Row& row, int skip) const;
+    int placeFor(const Cells& row, int skip) const;
     void moveIntoPlace(int row);
     void sortRows();
 

@@ -16,7 +16,7 @@ constexpr int TitleItem = 3;
 constexpr int SizeItem = 7;
 }  // namespace
 
-std::optional<int> AddSongListItem(ListRowModel& list, const QString& key, const QString& fullPath,
+std::optional<int> AddSongListItem(ListRowModel& list, QString key, const QString& fullPath,
                                    int songNumber, qint64 rowNumber, const QString& mask) {
     // The rows show the shell's picture of the first song's file, asked for once per fill.
     if (imgMp3Pic.count() >= 1 && !IconAdded && Songs.record(1).isUsed()) {
@@ -25,19 +25,20 @@ std::optional<int> AddSongListItem(ListRowModel& list, const QString& key, const
     }
     const SongRecord& song = Songs.record(songNumber);
     // The row goes in whole, so a sorted list places it once, by all its columns.
-    ListRowModel::SubItemCells cells;
-    cells.at(NameItem - 1).text = song.FileName;
+    ListRowModel::Cells cells;
+    cells.at(0).text = FormatRowNumber(rowNumber, mask);
+    cells.at(NameItem).text = song.FileName;
     if (list.columnCount() > 3) {
-        int column = TitleItem - 1;
+        int column = TitleItem;
         for (const QString* field : {&song.Title, &song.Artist, &song.Album, &song.Genre}) {
             cells.at(column++).text = *field;
         }
         const QString path = PathFromRowKey(key, fullPath);
         if (const auto bytes = path.isEmpty() ? std::nullopt : platform::files::sizeIfFound(path)) {
-            cells.at(SizeItem - 1) = {SizeText(*bytes, platform::userLocale()), double(*bytes)};
+            cells.at(SizeItem) = {SizeText(*bytes, platform::userLocale()), double(*bytes)};
         }
     }
-    const int row = list.addRow(key, FormatRowNumber(rowNumber, mask), std::move(cells));
+    const int row = list.addRow(std::move(key), std::move(cells));
     if (row < 0) {
         return std::nullopt;
     }

@@ -22,10 +22,7 @@ bool namesFile(const QString& line) {
 }
 
 SongRecord playlistSong(const QString& line) {
-    const qsizetype cut = line.lastIndexOf(u'\\');
-    SongRecord song;
-    song.Folder = line.left(cut + 1);
-    song.FileName = line.sliced(cut + 1);
+    SongRecord song = SongRecord::ofPath(line);
     // "?" stands for characters that a Windows name cannot hold: no file opens by such a name.
     if (!line.contains(u'?')) {
         TakeId3v1Fields(song);

@@ -47,10 +47,20 @@ std::optional<int> AddSongListItem(ListRowModel& list, QString key, const QStrin
 
 void RenumberListItems(ListRowModel& list) {
     const QString mask = NumberMask(list.count());
+    // A list just filled in order shows most of its numbers already, often all: they are kept.
+    int row = 0;
+    while (row < list.count() && IsFormattedRowNumber(list.text(row), row + 1, mask)) {
+        ++row;
+    }
+    if (row == list.count()) {
+        return;
+    }
     QStringList numbers;
     numbers.reserve(list.count());
-    for (int row = 0; row < list.count(); ++row) {
-        // A list just filled in order shows most of its numbers already: they are kept.
+    for (int kept = 0; kept < row; ++kept) {
+        numbers.append(list.text(kept));
+    }
+    for (; row < list.count(); ++row) {
         QString number = list.text(row);
         if (!IsFormattedRowNumber(number, row + 1, mask)) {
             number = FormatRowNumber(row + 1, mask);

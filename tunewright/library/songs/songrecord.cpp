@@ -33,6 +33,18 @@ bool sameData(const QString& a, const QString& b) {
 
 }  // namespace
 
+SongRecord SongRecord::ofPath(const QString& path) {
+    const qsizetype cut = path.lastIndexOf(u'\\');
+    SongRecord song;
+    song.Folder = path.left(cut + 1);
+    song.FileName = path.sliced(cut + 1);
+    // The folder's last backslash and the one put after it make a pair, which folds.
+    if (cut >= 0 && !path.contains(QLatin1StringView("\\\\"))) {
+        song.pathMade = {song.Folder, song.FileName, path};
+    }
+    return song;
+}
+
 QString SongRecord::fullPath() const {
     if (!sameData(Folder, pathMade.folder) || !sameData(FileName, pathMade.fileName)) {
         pathMade = {Folder, FileName, joinedPath(Folder, FileName)};

@@ -15,6 +15,10 @@ struct SongRecord {
     qint16 Matched = 0;
     qint16 Removed = 0;
 
+    // The record of the file at a path: Folder up to and with its last backslash, FileName after
+    // it. A path that is already the full path those make is kept as it.
+    static SongRecord ofPath(const QString& path);
+
     bool isUsed() const { return !FileName.isEmpty(); }
     // Folder, a backslash and FileName, with doubled backslashes made single ("C:\" + "a.mp3").
     QString fullPath() const;

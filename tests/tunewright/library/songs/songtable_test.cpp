@@ -48,6 +48,26 @@ TEST(SongRecordTest, FullPathFollowsEveryChangeOfFolderOrName) {
     EXPECT_EQ(r.fullPath(), "D:\\c.mp3");
 }
 
+TEST(SongRecordTest, ARecordOfAPathCutsItAtItsLastBackslash) {
+    const struct {
+        const char* path;
+        const char* folder;
+        const char* file;
+        const char* fullPath;
+    } cases[] = {
+        {"C:\\Music\\a.mp3", "C:\\Music\\", "a.mp3", "C:\\Music\\a.mp3"},
+        {"E:\\A\\\\B\\c.mp3", "E:\\A\\\\B\\", "c.mp3", "E:\\A\\B\\c.mp3"},
+        {"E:\\A\\\\d.mp3", "E:\\A\\\\", "d.mp3", "E:\\A\\\\d.mp3"},
+        {"a.mp3", "", "a.mp3", "\\a.mp3"},
+    };
+    for (const auto& c : cases) {
+        const SongRecord r = SongRecord::ofPath(QString::fromLatin1(c.path));
+        EXPECT_EQ(r.Folder, QString::fromLatin1(c.folder)) << c.path;
+        EXPECT_EQ(r.FileName, QString::fromLatin1(c.file)) << c.path;
+        EXPECT_EQ(r.fullPath(), QString::fromLatin1(c.fullPath)) << c.path;
+    }
+}
+
 TEST(SongTableTest, UsedPartEndsAtTheFirstEmptyRecord) {
     auto table = std::make_unique<SongTable>();
     EXPECT_EQ(table->firstUnused(), 1);

@@ -1,19 +1,19 @@
 #include "tunewright/library/songs/songrecord.h"
 
 #include <QStringBuilder>
+#include <algorithm>
 
 namespace {
 
 QString joinedPath(const QString& folder, const QString& fileName) {
     QString path = folder % QLatin1Char('\\') % fileName;
     // Each pair of backslashes becomes one, from the left on (three make two), in place.
-    qsizetype to = path.indexOf(u'\\');
-    while (to >= 0 && to + 1 < path.size() && path.at(to + 1) != u'\\') {
-        to = path.indexOf(u'\\', to + 2);
-    }
-    if (to < 0 || to + 1 >= path.size()) {
+    const auto doubled = std::adjacent_find(
+        path.cbegin(), path.cend(), [](QChar a, QChar b) { return a == u'\\' && b == u'\\'; });
+    if (doubled == path.cend()) {
         return path;
     }
+    qsizetype to = doubled - path.cbegin();
     QChar* text = path.data();
     for (qsizetype from = to; from < path.size();) {
         const QChar c = text[from];

@@ -46,7 +46,8 @@ SongRecord SongRecord::ofPath(const QString& path) {
 }
 
 QString SongRecord::fullPath() const {
-    if (!sameData(Folder, pathMade.folder) || !sameData(FileName, pathMade.fileName)) {
+    if (pathMade.path.isNull() || !sameData(Folder, pathMade.folder) ||
+        !sameData(FileName, pathMade.fileName)) {
         pathMade = {Folder, FileName, joinedPath(Folder, FileName)};
     }
     return pathMade.path;

@@ -46,6 +46,8 @@ TEST(SongRecordTest, FullPathFollowsEveryChangeOfFolderOrName) {
     EXPECT_EQ(r.fullPath(), "C:\\Music\\Live\\b.mp3");
     r = song("D:\\", "c.mp3");
     EXPECT_EQ(r.fullPath(), "D:\\c.mp3");
+    // A record never filled has texts that share their empty data with the path not yet made.
+    EXPECT_EQ(SongRecord().fullPath(), "\\");
 }
 
 TEST(SongRecordTest, ARecordOfAPathCutsItAtItsLastBackslash) {

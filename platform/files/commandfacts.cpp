@@ -1,5 +1,7 @@
 #include "platform/files/commandfacts.h"
 
+#include <unordered_map>
+
 #include "platform/paths/hashedpath.h"
 
 namespace platform::files {
@@ -29,11 +31,24 @@ struct LastAsked {
     qsizetype tableSize = 0;
 };
 
+// The facts of one folder's files, by name.
+using FolderFiles = QHash<HashedPath, FileFacts>;
+
+struct PathHash {
+    size_t operator()(const HashedPath& path) const noexcept { return path.hash; }
+};
+
 struct Facts {
     int holds = 0;
-    QHash<HashedPath, FileFacts> files;
-    // A song's steps ask for one file several times in a row.
-    LastAsked<QString, FileFacts> lastFile;
+    // Files are kept by folder: the files of one folder are asked about one after the other,
+    // so only their names are hashed. A folder's table stays where it is until all are forgotten.
+    std::unordered_map<HashedPath, FolderFiles, PathHash> files;
+    const HashedPath* lastFolder = nullptr;
+    FolderFiles* lastFolderFiles = nullptr;
+    // A song's steps ask for one file several times in a row; no file's facts move until an
+    // entry is added.
+    const HashedPath* lastName = nullptr;
+    FileFacts* lastFile = nullptr;
     QHash<QByteArray, std::optional<bool>> markedFolders;
     // The files of one folder are opened one after the other.
     LastAsked<QByteArray, std::optional<bool>> lastMarkedFolder;
@@ -69,6 +84,37 @@ QString foldedKey(const QString& winPath) {
     return key;
 }
 
+// The text of the view, without a copy, for a look-up that keeps nothing of it.
+QString borrowed(QStringView text) {
+    return QString::fromRawData(text.data(), text.size());
+}
+
+// The table of the files of the folder, its key made of the view only when it is new.
+FolderFiles& filesIn(Facts& held, QStringView folder) {
+    if (held.lastFolder != nullptr && held.lastFolder->path() == folder) {
+        return *held.lastFolderFiles;
+    }
+    auto found = held.files.find(HashedPath(borrowed(folder)));
+    if (found == held.files.end()) {
+        found = held.files.emplace(HashedPath(folder.toString()), FolderFiles()).first;
+    }
+    held.lastFolder = &found->first;
+    held.lastFolderFiles = &found->second;
+    return found->second;
+}
+
+// The facts of the named file of the folder, which become the last asked for. The name is the
+// end of text from an index on: a new entry's key shares that text.
+FileFacts& factsOf(Facts& held, FolderFiles& files, const QString& text, qsizetype name) {
+    auto found = files.find(HashedPath(borrowed(QStringView(text).sliced(name))));
+    if (found == files.end()) {
+        found = files.emplace(HashedPath(text, name), FileFacts());
+    }
+    held.lastName = &found.key();
+    held.lastFile = &found.value();
+    return *held.lastFile;
+}
+
 }  // namespace
 
 CommandFacts::CommandFacts() {
@@ -93,16 +139,33 @@ FileFacts* CommandFacts::file(const QString& winPath) {
     // Most paths are their own key: not even a copy of them is made.
     QString folded;
     const QString& key = isKeyAsWritten(winPath) ? winPath : (folded = foldedKey(winPath));
-    return held.lastFile.find(held.files, key,
-                              [&]() -> FileFacts& { return held.files[HashedPath(key)]; });
+    // The folder's key keeps its last backslash: "a" and "\\a" are not one file.
+    const qsizetype cut = key.lastIndexOf(u'\\') + 1;
+    const QStringView folder = QStringView(key).first(cut);
+    const QStringView name = QStringView(key).sliced(cut);
+    if (held.lastFile != nullptr && held.lastName->path() == name &&
+        held.lastFolder->path() == folder) {
+        return held.lastFile;
+    }
+    return &factsOf(held, filesIn(held, folder), key, cut);
 }
 
-void CommandFacts::reserveFiles(qsizetype files) {
+void CommandFacts::learnListed(const QString& winFolder, const QStringList& names) {
     Facts& held = facts();
-    if (held.holds > 0) {
-        held.files.reserve(files);
-        // A table made larger moves its facts: the last file's is found again.
-        held.lastFile.forget();
+    if (held.holds == 0 || names.isEmpty()) {
+        return;
+    }
+    // The folder's key is what precedes the name in a file's key.
+    QString key = isKeyAsWritten(winFolder) ? winFolder : foldedKey(winFolder);
+    if (!key.endsWith(u'\\')) {
+        key += u'\\';
+    }
+    FolderFiles& files = filesIn(held, key);
+    // Room made moves the facts of the file asked for last.
+    held.lastFile = nullptr;
+    files.reserve(files.size() + names.size());
+    for (const QString& name : names) {
+        factsOf(held, files, name, 0).visible = true;
     }
 }
 
@@ -117,9 +180,9 @@ std::optional<bool>* CommandFacts::markedFolder(const QByteArray& hostFolder) {
     if (held.holds == 0) {
         return nullptr;
     }
-    return held.lastMarkedFolder.find(held.markedFolders, hostFolder, [&]() -> std::optional<bool>& {
-        return held.markedFolders[hostFolder];
-    });
+    return held.lastMarkedFolder.find(
+        held.markedFolders, hostFolder,
+        [&]() -> std::optional<bool>& { return held.markedFolders[hostFolder]; });
 }
 
 std::optional<bool>* CommandFacts::fatDevice(dev_t device) {
@@ -136,7 +199,10 @@ void CommandFacts::forget() {
     Facts& held = facts();
     held.folders.clear();
     held.files.clear();
-    held.lastFile.forget();
+    held.lastFolder = nullptr;
+    held.lastFolderFiles = nullptr;
+    held.lastName = nullptr;
+    held.lastFile = nullptr;
     held.markedFolders.clear();
     held.lastMarkedFolder.forget();
     held.fatDevices.clear();

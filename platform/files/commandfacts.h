@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "platform/files/folderentries.h"
@@ -38,9 +39,9 @@ public:
     // The facts of the file at the path, to read or to complete, valid until the next call;
     // nothing while no command holds facts.
     static FileFacts* file(const QString& winPath);
-    // Makes room for the facts of that many files in all: a command that asks about thousands
-    // grows its table once, not at every doubling.
-    static void reserveFiles(qsizetype files);
+    // Keeps that a plain look-up finds each of the named files of the folder (names without
+    // separators, as a listing gives them).
+    static void learnListed(const QString& winFolder, const QStringList& names);
     // Keeps the length of a regular file that was just opened or looked at.
     static void learnSize(const QString& winPath, qint64 size);
     // Whether the host folder's entries may carry stored attributes, and whether a device holds

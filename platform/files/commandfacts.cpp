@@ -1,5 +1,6 @@
 #include "platform/files/commandfacts.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "platform/paths/hashedpath.h"
@@ -31,8 +32,20 @@ struct LastAsked {
     qsizetype tableSize = 0;
 };
 
-// The facts of one folder's files, by name.
-using FolderFiles = QHash<HashedPath, FileFacts>;
+// What is known of one file: its facts, and the host path it resolved to unless that is its
+// folder's host path and its name.
+struct Known {
+    FileFacts facts;
+    std::optional<QString> host;
+    bool hostByName = false;
+};
+
+// What is known of one folder's files, by name, and the host path of the folder that most of
+// them lie in (ending in a separator), which their own host paths need not repeat.
+struct FolderFiles {
+    QHash<HashedPath, Known> files;
+    std::optional<QString> host;
+};
 
 struct PathHash {
     size_t operator()(const HashedPath& path) const noexcept { return path.hash; }
@@ -48,7 +61,7 @@ struct Facts {
     // A song's steps ask for one file several times in a row; no file's facts move until an
     // entry is added.
     const HashedPath* lastName = nullptr;
-    FileFacts* lastFile = nullptr;
+    Known* lastFile = nullptr;
     QHash<QByteArray, std::optional<bool>> markedFolders;
     // The files of one folder are opened one after the other.
     LastAsked<QByteArray, std::optional<bool>> lastMarkedFolder;
@@ -61,28 +74,60 @@ Facts& facts() {
     return held;
 }
 
-// Whether the path has neither "/" nor doubled backslashes, as most are written: one pass.
-bool isKeyAsWritten(const QString& winPath) {
-    QChar previous;
-    for (const QChar c : winPath) {
-        if (c == u'/' || (c == u'\\' && previous == u'\\')) {
-            return false;
+// A path's key for its facts and where the name begins in it: "/" as "\", doubled backslashes
+// as one, so that the spellings of a path that name the same file by the same names share one.
+// Other spellings (case, "..") are only looked up again. Most paths are their own key: not even
+// a copy of them is made.
+class FileKey {
+public:
+    explicit FileKey(const QString& winPath) : text_(&winPath) {
+        QChar previous;
+        for (qsizetype i = 0; i < winPath.size(); ++i) {
+            const QChar c = winPath[i];
+            if (c == u'/' || (c == u'\\' && previous == u'\\')) {
+                fold(i);
+                return;
+            }
+            if (c == u'\\') {
+                name_ = i + 1;
+            }
+            previous = c;
         }
-        previous = c;
     }
-    return true;
-}
+    FileKey(const FileKey&) = delete;
+    FileKey& operator=(const FileKey&) = delete;
 
-// One key for the spellings of a path that name the same file by the same names: "/" as "\",
-// doubled backslashes as one. Other spellings (case, "..") are only looked up again.
-QString foldedKey(const QString& winPath) {
-    QString key = winPath;
-    key.replace(u'/', u'\\');
-    while (key.contains(QLatin1String("\\\\"))) {
-        key.replace(QLatin1String("\\\\"), QLatin1String("\\"));
+    const QString& text() const { return *text_; }
+    // Where the name begins: the folder's part keeps its last backslash, so "a" and "\\a" are
+    // not one file.
+    qsizetype nameStart() const { return name_; }
+    QStringView folder() const { return QStringView(*text_).first(name_); }
+    QStringView name() const { return QStringView(*text_).sliced(name_); }
+
+private:
+    // Folds the rest of the path, from the first separator that needs it, in a copy of its own.
+    void fold(qsizetype from) {
+        folded_ = *text_;
+        QChar* c = folded_.data();
+        qsizetype kept = from;
+        for (qsizetype i = from; i < folded_.size(); ++i) {
+            const QChar next = c[i] == u'/' ? QChar(u'\\') : c[i];
+            if (next == u'\\' && kept > 0 && c[kept - 1] == u'\\') {
+                continue;
+            }
+            c[kept++] = next;
+            if (next == u'\\') {
+                name_ = kept;
+            }
+        }
+        folded_.truncate(kept);
+        text_ = &folded_;
     }
-    return key;
-}
+
+    const QString* text_;
+    QString folded_;
+    qsizetype name_ = 0;
+};
 
 // The text of the view, without a copy, for a look-up that keeps nothing of it.
 QString borrowed(QStringView text) {
@@ -103,16 +148,30 @@ FolderFiles& filesIn(Facts& held, QStringView folder) {
     return found->second;
 }
 
-// The facts of the named file of the folder, which become the last asked for. The name is the
-// end of text from an index on: a new entry's key shares that text.
-FileFacts& factsOf(Facts& held, FolderFiles& files, const QString& text, qsizetype name) {
-    auto found = files.find(HashedPath(borrowed(QStringView(text).sliced(name))));
-    if (found == files.end()) {
-        found = files.emplace(HashedPath(text, name), FileFacts());
+// What is known of the named file of the folder, which becomes the last asked for. The name is
+// the end of text from an index on: a new entry's key shares that text.
+Known& knownIn(Facts& held, FolderFiles& folder, const QString& text, qsizetype name) {
+    auto found = folder.files.find(HashedPath(borrowed(QStringView(text).sliced(name))));
+    if (found == folder.files.end()) {
+        found = folder.files.emplace(HashedPath(text, name), Known());
     }
     held.lastName = &found.key();
     held.lastFile = &found.value();
     return *held.lastFile;
+}
+
+// What is known of the file at the path; nothing while no command holds facts.
+Known* knownOf(const QString& winPath) {
+    Facts& held = facts();
+    if (held.holds == 0) {
+        return nullptr;
+    }
+    const FileKey key(winPath);
+    if (held.lastFile != nullptr && held.lastName->path() == key.name() &&
+        held.lastFolder->path() == key.folder()) {
+        return held.lastFile;
+    }
+    return &knownIn(held, filesIn(held, key.folder()), key.text(), key.nameStart());
 }
 
 }  // namespace
@@ -132,22 +191,38 @@ bool CommandFacts::held() {
 }
 
 FileFacts* CommandFacts::file(const QString& winPath) {
-    Facts& held = facts();
-    if (held.holds == 0) {
-        return nullptr;
+    Known* known = knownOf(winPath);
+    return known ? &known->facts : nullptr;
+}
+
+std::optional<QString> CommandFacts::host(const QString& winPath) {
+    const Known* known = knownOf(winPath);
+    if (known == nullptr || !known->hostByName) {
+        return known ? known->host : std::nullopt;
     }
-    // Most paths are their own key: not even a copy of them is made.
-    QString folded;
-    const QString& key = isKeyAsWritten(winPath) ? winPath : (folded = foldedKey(winPath));
-    // The folder's key keeps its last backslash: "a" and "\\a" are not one file.
-    const qsizetype cut = key.lastIndexOf(u'\\') + 1;
-    const QStringView folder = QStringView(key).first(cut);
-    const QStringView name = QStringView(key).sliced(cut);
-    if (held.lastFile != nullptr && held.lastName->path() == name &&
-        held.lastFolder->path() == folder) {
-        return held.lastFile;
+    const Facts& held = facts();
+    const QString& folderHost = *held.lastFolderFiles->host;
+    const QStringView name = held.lastName->path();
+    QString host(folderHost.size() + name.size(), Qt::Uninitialized);
+    std::copy(name.begin(), name.end(),
+              std::copy(folderHost.begin(), folderHost.end(), host.data()));
+    return host;
+}
+
+void CommandFacts::learnHost(const QString& winPath, const QString& host) {
+    Known* known = knownOf(winPath);
+    if (known == nullptr) {
+        return;
     }
-    return &factsOf(held, filesIn(held, folder), key, cut);
+    const Facts& held = facts();
+    std::optional<QString>& folderHost = held.lastFolderFiles->host;
+    const QStringView name = held.lastName->path();
+    if (!folderHost && host.endsWith(name)) {
+        folderHost = host.chopped(name.size());
+    }
+    known->hostByName = folderHost && host.size() == folderHost->size() + name.size() &&
+                        host.startsWith(*folderHost) && host.endsWith(name);
+    known->host = known->hostByName ? std::nullopt : std::optional<QString>(host);
 }
 
 void CommandFacts::learnListed(const QString& winFolder, const QStringList& names) {
@@ -156,16 +231,13 @@ void CommandFacts::learnListed(const QString& winFolder, const QStringList& name
         return;
     }
     // The folder's key is what precedes the name in a file's key.
-    QString key = isKeyAsWritten(winFolder) ? winFolder : foldedKey(winFolder);
-    if (!key.endsWith(u'\\')) {
-        key += u'\\';
-    }
-    FolderFiles& files = filesIn(held, key);
+    const FileKey key(winFolder + u'\\');
+    FolderFiles& folder = filesIn(held, key.folder());
     // Room made moves the facts of the file asked for last.
     held.lastFile = nullptr;
-    files.reserve(files.size() + names.size());
+    folder.files.reserve(folder.files.size() + names.size());
     for (const QString& name : names) {
-        factsOf(held, files, name, 0).visible = true;
+        knownIn(held, folder, name, 0).facts.visible = true;
     }
 }
 

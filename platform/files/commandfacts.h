@@ -18,7 +18,6 @@ namespace platform::files {
 struct FileFacts {
     std::optional<bool> visible;  // a plain look-up finds it: a file, neither hidden nor system
     std::optional<qint64> size;   // its length, from a look-up or an open
-    std::optional<QString> host;  // the host path that the path resolved to
 };
 
 // While one lives on a thread, what the layer learns about files is kept: whether a plain
@@ -39,6 +38,9 @@ public:
     // The facts of the file at the path, to read or to complete, valid until the next call;
     // nothing while no command holds facts.
     static FileFacts* file(const QString& winPath);
+    // The host path that the file's path resolved to, when the command learned it.
+    static std::optional<QString> host(const QString& winPath);
+    static void learnHost(const QString& winPath, const QString& host);
     // Keeps that a plain look-up finds each of the named files of the folder (names without
     // separators, as a listing gives them).
     static void learnListed(const QString& winFolder, const QStringList& names);

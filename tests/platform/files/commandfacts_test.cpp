@@ -110,6 +110,25 @@ TEST_F(CommandFactsTest, FilesLearnedLaterKeepWhatWasLearnedBefore) {
     }
 }
 
+// Files opened in one folder by their names as they stand and by other spellings each keep the
+// host path that they were opened at, for the rest of the command.
+TEST_F(CommandFactsTest, OpenedFilesKeepTheHostPathsTheyWereOpenedAt) {
+    const QString first = write("C:\\Music\\first.mp3", 10);
+    const QString second = write("C:\\Music\\second.mp3", 10);
+    const QString other = write("C:\\Music\\other.mp3", 10);
+    const CommandFacts command;
+    for (const char* opened :
+         {"C:\\Music\\first.mp3", "C:\\Music\\SECOND.mp3", "C:/Music/other.mp3"}) {
+        ASSERT_TRUE(platform::ReadOnlyFile::open(QString::fromLatin1(opened))) << opened;
+    }
+    for (const QString& host : {first, second, other}) {
+        ASSERT_TRUE(QFile::remove(host));
+    }
+    EXPECT_EQ(files::hostPath("C:\\Music\\first.mp3"), first);
+    EXPECT_EQ(files::hostPath("C:\\Music\\SECOND.mp3"), second);
+    EXPECT_EQ(files::hostPath("C:\\Music\\other.mp3"), other);
+}
+
 // Letting window messages run may run another command, which may change files.
 TEST_F(CommandFactsTest, LettingWindowMessagesRunForgetsWhatTheCommandKnew) {
     const QString song = write("C:\\Music\\song.mp3", 1000);

@@ -1,7 +1,9 @@
 #include "platform/files/commandfacts.h"
 
 #include <algorithm>
+#include <bit>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/paths/hashedpath.h"
 
@@ -40,11 +42,70 @@ struct Known {
     bool hostByName = false;
 };
 
-// What is known of one folder's files, by name, and the host path of the folder that most of
-// them lie in (ending in a separator), which their own host paths need not repeat.
+// What is known of one folder's files, in the order it was learned, and the host path of the
+// folder that most of them lie in (ending in a separator), which their own host paths need not
+// repeat. A folder's files are mostly asked about in the order its listing gave them: the file
+// after the one asked about last is tried before a search by name.
 struct FolderFiles {
-    QHash<HashedPath, Known> files;
+    struct File {
+        HashedPath name;
+        Known known;
+    };
+
+    // The file's index; -1 when it is not there.
+    qsizetype find(QStringView name, size_t hash) const {
+        if (byHash.empty()) {
+            return -1;
+        }
+        const size_t mask = byHash.size() - 1;
+        for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            const qsizetype i = byHash[slot];
+            if (i < 0 || (files[i].name.hash == hash && files[i].name.path() == name)) {
+                return i;
+            }
+        }
+    }
+    // Adds a file not there yet and returns its index. The facts of the others may move.
+    qsizetype add(HashedPath name) {
+        files.push_back({std::move(name), Known()});
+        const qsizetype added = qsizetype(files.size()) - 1;
+        if (byHash.size() < 2 * files.size()) {
+            index(files.size());
+        } else {
+            place(added);
+        }
+        return added;
+    }
+    // Makes room for that many files in all. The facts of those there may move.
+    void reserve(qsizetype count) {
+        files.reserve(size_t(count));
+        if (byHash.size() < size_t(2 * count)) {
+            index(size_t(count));
+        }
+    }
+
+    std::vector<File> files;
+    // Indexes of files by their names' hashes, -1 where there is none: at least twice as many
+    // as there are files, so a search soon meets a free slot.
+    std::vector<qsizetype> byHash;
     std::optional<QString> host;
+
+private:
+    // Indexes the files anew, with room for that many.
+    void index(size_t count) {
+        byHash.assign(std::max<size_t>(16, std::bit_ceil(2 * count)), -1);
+        for (qsizetype i = 0; i < qsizetype(files.size()); ++i) {
+            place(i);
+        }
+    }
+    void place(qsizetype i) {
+        const size_t mask = byHash.size() - 1;
+        size_t slot = files[i].name.hash & mask;
+        while (byHash[slot] >= 0) {
+            slot = (slot + 1) & mask;
+        }
+        byHash[slot] = i;
+    }
 };
 
 struct PathHash {
@@ -58,10 +119,9 @@ struct Facts {
     std::unordered_map<HashedPath, FolderFiles, PathHash> files;
     const HashedPath* lastFolder = nullptr;
     FolderFiles* lastFolderFiles = nullptr;
-    // A song's steps ask for one file several times in a row; no file's facts move until an
-    // entry is added.
-    const HashedPath* lastName = nullptr;
-    Known* lastFile = nullptr;
+    // A song's steps ask for one file several times in a row: the index of the file of the last
+    // folder asked about last, -1 for none.
+    qsizetype lastFile = -1;
     QHash<QByteArray, std::optional<bool>> markedFolders;
     // The files of one folder are opened one after the other.
     LastAsked<QByteArray, std::optional<bool>> lastMarkedFolder;
@@ -145,19 +205,22 @@ FolderFiles& filesIn(Facts& held, QStringView folder) {
     }
     held.lastFolder = &found->first;
     held.lastFolderFiles = &found->second;
+    held.lastFile = -1;
     return found->second;
+}
+
+// The last folder's file asked about last.
+FolderFiles::File& lastFile(const Facts& held) {
+    return held.lastFolderFiles->files[size_t(held.lastFile)];
 }
 
 // What is known of the named file of the folder, which becomes the last asked for. The name is
 // the end of text from an index on: a new entry's key shares that text.
 Known& knownIn(Facts& held, FolderFiles& folder, const QString& text, qsizetype name) {
-    auto found = folder.files.find(HashedPath(borrowed(QStringView(text).sliced(name))));
-    if (found == folder.files.end()) {
-        found = folder.files.emplace(HashedPath(text, name), Known());
-    }
-    held.lastName = &found.key();
-    held.lastFile = &found.value();
-    return *held.lastFile;
+    const QStringView asked = QStringView(text).sliced(name);
+    const qsizetype found = folder.find(asked, qHash(asked));
+    held.lastFile = found >= 0 ? found : folder.add(HashedPath(text, name));
+    return lastFile(held).known;
 }
 
 // What is known of the file at the path; nothing while no command holds facts.
@@ -167,9 +230,15 @@ Known* knownOf(const QString& winPath) {
         return nullptr;
     }
     const FileKey key(winPath);
-    if (held.lastFile != nullptr && held.lastName->path() == key.name() &&
-        held.lastFolder->path() == key.folder()) {
-        return held.lastFile;
+    if (held.lastFile >= 0 && held.lastFolder->path() == key.folder()) {
+        // The file asked about last, or the one after it.
+        const std::vector<FolderFiles::File>& files = held.lastFolderFiles->files;
+        for (const qsizetype i : {held.lastFile, held.lastFile + 1}) {
+            if (i < qsizetype(files.size()) && files[size_t(i)].name.path() == key.name()) {
+                held.lastFile = i;
+                return &lastFile(held).known;
+            }
+        }
     }
     return &knownIn(held, filesIn(held, key.folder()), key.text(), key.nameStart());
 }
@@ -202,7 +271,7 @@ std::optional<QString> CommandFacts::host(const QString& winPath) {
     }
     const Facts& held = facts();
     const QString& folderHost = *held.lastFolderFiles->host;
-    const QStringView name = held.lastName->path();
+    const QStringView name = lastFile(held).name.path();
     QString host(folderHost.size() + name.size(), Qt::Uninitialized);
     std::copy(name.begin(), name.end(),
               std::copy(folderHost.begin(), folderHost.end(), host.data()));
@@ -216,7 +285,7 @@ void CommandFacts::learnHost(const QString& winPath, const QString& host) {
     }
     const Facts& held = facts();
     std::optional<QString>& folderHost = held.lastFolderFiles->host;
-    const QStringView name = held.lastName->path();
+    const QStringView name = lastFile(held).name.path();
     if (!folderHost && host.endsWith(name)) {
         folderHost = host.chopped(name.size());
     }
@@ -233,9 +302,7 @@ void CommandFacts::learnListed(const QString& winFolder, const QStringList& name
     // The folder's key is what precedes the name in a file's key.
     const FileKey key(winFolder + u'\\');
     FolderFiles& folder = filesIn(held, key.folder());
-    // Room made moves the facts of the file asked for last.
-    held.lastFile = nullptr;
-    folder.files.reserve(folder.files.size() + names.size());
+    folder.reserve(qsizetype(folder.files.size()) + names.size());
     for (const QString& name : names) {
         knownIn(held, folder, name, 0).facts.visible = true;
     }
@@ -273,8 +340,7 @@ void CommandFacts::forget() {
     held.files.clear();
     held.lastFolder = nullptr;
     held.lastFolderFiles = nullptr;
-    held.lastName = nullptr;
-    held.lastFile = nullptr;
+    held.lastFile = -1;
     held.markedFolders.clear();
     held.lastMarkedFolder.forget();
     held.fatDevices.clear();

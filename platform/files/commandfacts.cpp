@@ -140,6 +140,7 @@ Facts& facts() {
 // a copy of them is made.
 class FileKey {
 public:
+    // The path must outlive the key.
     explicit FileKey(const QString& winPath) : text_(&winPath) {
         QChar previous;
         for (qsizetype i = 0; i < winPath.size(); ++i) {
@@ -300,7 +301,8 @@ void CommandFacts::learnListed(const QString& winFolder, const QStringList& name
         return;
     }
     // The folder's key is what precedes the name in a file's key.
-    const FileKey key(winFolder + u'\\');
+    const QString asFile = winFolder + u'\\';
+    const FileKey key(asFile);
     FolderFiles& folder = filesIn(held, key.folder());
     folder.reserve(qsizetype(folder.files.size()) + names.size());
     for (const QString& name : names) {

@@ -321,9 +321,9 @@ std::optional<bool>* CommandFacts::markedFolder(const QByteArray& hostFolder) {
     if (held.holds == 0) {
         return nullptr;
     }
-    return held.lastMarkedFolder.find(
-        held.markedFolders, hostFolder,
-        [&]() -> std::optional<bool>& { return held.markedFolders[hostFolder]; });
+    return held.lastMarkedFolder.find(held.markedFolders, hostFolder, [&]() -> std::optional<bool>& {
+        return held.markedFolders[hostFolder];
+    });
 }
 
 std::optional<bool>* CommandFacts::fatDevice(dev_t device) {

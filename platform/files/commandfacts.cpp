@@ -1,5 +1,10 @@
 #include "platform/files/commandfacts.h"
 
+#include <algorithm>
+#include <bit>
+#include <unordered_map>
+#include <vector>
+
 #include "platform/paths/hashedpath.h"
 
 namespace platform::files {
@@ -29,11 +34,94 @@ struct LastAsked {
     qsizetype tableSize = 0;
 };
 
+// What is known of one file: its facts, and the host path it resolved to unless that is its
+// folder's host path and its name.
+struct Known {
+    FileFacts facts;
+    std::optional<QString> host;
+    bool hostByName = false;
+};
+
+// What is known of one folder's files, in the order it was learned, and the host path of the
+// folder that most of them lie in (ending in a separator), which their own host paths need not
+// repeat. A folder's files are mostly asked about in the order its listing gave them: the file
+// after the one asked about last is tried before a search by name.
+struct FolderFiles {
+    struct File {
+        HashedPath name;
+        Known known;
+    };
+
+    // The file's index; -1 when it is not there.
+    qsizetype find(QStringView name, size_t hash) const {
+        if (byHash.empty()) {
+            return -1;
+        }
+        const size_t mask = byHash.size() - 1;
+        for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            const qsizetype i = byHash[slot];
+            if (i < 0 || (files[i].name.hash == hash && files[i].name.path() == name)) {
+                return i;
+            }
+        }
+    }
+    // Adds a file not there yet and returns its index. The facts of the others may move.
+    qsizetype add(HashedPath name) {
+        files.push_back({std::move(name), Known()});
+        const qsizetype added = qsizetype(files.size()) - 1;
+        if (byHash.size() < 2 * files.size()) {
+            index(files.size());
+        } else {
+            place(added);
+        }
+        return added;
+    }
+    // Makes room for that many files in all. The facts of those there may move.
+    void reserve(qsizetype count) {
+        files.reserve(size_t(count));
+        if (byHash.size() < size_t(2 * count)) {
+            index(size_t(count));
+        }
+    }
+
+    std::vector<File> files;
+    // Indexes of files by their names' hashes, -1 where there is none: at least twice as many
+    // as there are files, so a search soon meets a free slot.
+    std::vector<qsizetype> byHash;
+    std::optional<QString> host;
+
+private:
+    // Indexes the files anew, with room for that many.
+    void index(size_t count) {
+        byHash.assign(std::max<size_t>(16, std::bit_ceil(2 * count)), -1);
+        for (qsizetype i = 0; i < qsizetype(files.size()); ++i) {
+            place(i);
+        }
+    }
+    void place(qsizetype i) {
+        const size_t mask = byHash.size() - 1;
+        size_t slot = files[i].name.hash & mask;
+        while (byHash[slot] >= 0) {
+            slot = (slot + 1) & mask;
+        }
+        byHash[slot] = i;
+    }
+};
+
+struct PathHash {
+    size_t operator()(const HashedPath& path) const noexcept { return path.hash; }
+};
+
 struct Facts {
     int holds = 0;
-    QHash<HashedPath, FileFacts> files;
-    // A song's steps ask for one file several times in a row.
-    LastAsked<QString, FileFacts> lastFile;
+    // Files are kept by folder: the files of one folder are asked about one after the other,
+    // so only their names are hashed. A folder's table stays where it is until all are forgotten.
+    std::unordered_map<HashedPath, FolderFiles, PathHash> files;
+    const HashedPath* lastFolder = nullptr;
+    FolderFiles* lastFolderFiles = nullptr;
+    // A song's steps ask for one file several times in a row: the index of the file of the last
+    // folder asked about last, -1 for none.
+    qsizetype lastFile = -1;
     QHash<QByteArray, std::optional<bool>> markedFolders;
     // The files of one folder are opened one after the other.
     LastAsked<QByteArray, std::optional<bool>> lastMarkedFolder;
@@ -46,27 +134,114 @@ Facts& facts() {
     return held;
 }
 
-// Whether the path has neither "/" nor doubled backslashes, as most are written: one pass.
-bool isKeyAsWritten(const QString& winPath) {
-    QChar previous;
-    for (const QChar c : winPath) {
-        if (c == u'/' || (c == u'\\' && previous == u'\\')) {
-            return false;
+// A path's key for its facts and where the name begins in it: "/" as "\", doubled backslashes
+// as one, so that the spellings of a path that name the same file by the same names share one.
+// Other spellings (case, "..") are only looked up again. Most paths are their own key: not even
+// a copy of them is made.
+class FileKey {
+public:
+    // The path must outlive the key.
+    explicit FileKey(const QString& winPath) : text_(&winPath) {
+        QChar previous;
+        for (qsizetype i = 0; i < winPath.size(); ++i) {
+            const QChar c = winPath[i];
+            if (c == u'/' || (c == u'\\' && previous == u'\\')) {
+                fold(i);
+                return;
+            }
+            if (c == u'\\') {
+                name_ = i + 1;
+            }
+            previous = c;
         }
-        previous = c;
     }
-    return true;
+    FileKey(const FileKey&) = delete;
+    FileKey& operator=(const FileKey&) = delete;
+
+    const QString& text() const { return *text_; }
+    // Where the name begins: the folder's part keeps its last backslash, so "a" and "\\a" are
+    // not one file.
+    qsizetype nameStart() const { return name_; }
+    QStringView folder() const { return QStringView(*text_).first(name_); }
+    QStringView name() const { return QStringView(*text_).sliced(name_); }
+
+private:
+    // Folds the rest of the path, from the first separator that needs it, in a copy of its own.
+    void fold(qsizetype from) {
+        folded_ = *text_;
+        QChar* c = folded_.data();
+        qsizetype kept = from;
+        for (qsizetype i = from; i < folded_.size(); ++i) {
+            const QChar next = c[i] == u'/' ? QChar(u'\\') : c[i];
+            if (next == u'\\' && kept > 0 && c[kept - 1] == u'\\') {
+                continue;
+            }
+            c[kept++] = next;
+            if (next == u'\\') {
+                name_ = kept;
+            }
+        }
+        folded_.truncate(kept);
+        text_ = &folded_;
+    }
+
+    const QString* text_;
+    QString folded_;
+    qsizetype name_ = 0;
+};
+
+// The text of the view, without a copy, for a look-up that keeps nothing of it.
+QString borrowed(QStringView text) {
+    return QString::fromRawData(text.data(), text.size());
 }
 
-// One key for the spellings of a path that name the same file by the same names: "/" as "\",
-// doubled backslashes as one. Other spellings (case, "..") are only looked up again.
-QString foldedKey(const QString& winPath) {
-    QString key = winPath;
-    key.replace(u'/', u'\\');
-    while (key.contains(QLatin1String("\\\\"))) {
-        key.replace(QLatin1String("\\\\"), QLatin1String("\\"));
+// The table of the files of the folder, its key made of the view only when it is new.
+FolderFiles& filesIn(Facts& held, QStringView folder) {
+    if (held.lastFolder != nullptr && held.lastFolder->path() == folder) {
+        return *held.lastFolderFiles;
     }
-    return key;
+    auto found = held.files.find(HashedPath(borrowed(folder)));
+    if (found == held.files.end()) {
+        found = held.files.emplace(HashedPath(folder.toString()), FolderFiles()).first;
+    }
+    held.lastFolder = &found->first;
+    held.lastFolderFiles = &found->second;
+    held.lastFile = -1;
+    return found->second;
+}
+
+// The last folder's file asked about last.
+FolderFiles::File& lastFile(const Facts& held) {
+    return held.lastFolderFiles->files[size_t(held.lastFile)];
+}
+
+// What is known of the named file of the folder, which becomes the last asked for. The name is
+// the end of text from an index on: a new entry's key shares that text.
+Known& knownIn(Facts& held, FolderFiles& folder, const QString& text, qsizetype name) {
+    const QStringView asked = QStringView(text).sliced(name);
+    const qsizetype found = folder.find(asked, qHash(asked));
+    held.lastFile = found >= 0 ? found : folder.add(HashedPath(text, name));
+    return lastFile(held).known;
+}
+
+// What is known of the file at the path; nothing while no command holds facts.
+Known* knownOf(const QString& winPath) {
+    Facts& held = facts();
+    if (held.holds == 0) {
+        return nullptr;
+    }
+    const FileKey key(winPath);
+    if (held.lastFile >= 0 && held.lastFolder->path() == key.folder()) {
+        // The file asked about last, or the one after it.
+        const std::vector<FolderFiles::File>& files = held.lastFolderFiles->files;
+        for (const qsizetype i : {held.lastFile, held.lastFile + 1}) {
+            if (i < qsizetype(files.size()) && files[size_t(i)].name.path() == key.name()) {
+                held.lastFile = i;
+                return &lastFile(held).known;
+            }
+        }
+    }
+    return &knownIn(held, filesIn(held, key.folder()), key.text(), key.nameStart());
 }
 
 }  // namespace
@@ -86,23 +261,52 @@ bool CommandFacts::held() {
 }
 
 FileFacts* CommandFacts::file(const QString& winPath) {
-    Facts& held = facts();
-    if (held.holds == 0) {
-        return nullptr;
-    }
-    // Most paths are their own key: not even a copy of them is made.
-    QString folded;
-    const QString& key = isKeyAsWritten(winPath) ? winPath : (folded = foldedKey(winPath));
-    return held.lastFile.find(held.files, key,
-                              [&]() -> FileFacts& { return held.files[HashedPath(key)]; });
+    Known* known = knownOf(winPath);
+    return known ? &known->facts : nullptr;
 }
 
-void CommandFacts::reserveFiles(qsizetype files) {
+std::optional<QString> CommandFacts::host(const QString& winPath) {
+    const Known* known = knownOf(winPath);
+    if (known == nullptr || !known->hostByName) {
+        return known ? known->host : std::nullopt;
+    }
+    const Facts& held = facts();
+    const QString& folderHost = *held.lastFolderFiles->host;
+    const QStringView name = lastFile(held).name.path();
+    QString host(folderHost.size() + name.size(), Qt::Uninitialized);
+    std::copy(name.begin(), name.end(),
+              std::copy(folderHost.begin(), folderHost.end(), host.data()));
+    return host;
+}
+
+void CommandFacts::learnHost(const QString& winPath, const QString& host) {
+    Known* known = knownOf(winPath);
+    if (known == nullptr) {
+        return;
+    }
+    const Facts& held = facts();
+    std::optional<QString>& folderHost = held.lastFolderFiles->host;
+    const QStringView name = lastFile(held).name.path();
+    if (!folderHost && host.endsWith(name)) {
+        folderHost = host.chopped(name.size());
+    }
+    known->hostByName = folderHost && host.size() == folderHost->size() + name.size() &&
+                        host.startsWith(*folderHost) && host.endsWith(name);
+    known->host = known->hostByName ? std::nullopt : std::optional<QString>(host);
+}
+
+void CommandFacts::learnListed(const QString& winFolder, const QStringList& names) {
     Facts& held = facts();
-    if (held.holds > 0) {
-        held.files.reserve(files);
-        // A table made larger moves its facts: the last file's is found again.
-        held.lastFile.forget();
+    if (held.holds == 0 || names.isEmpty()) {
+        return;
+    }
+    // The folder's key is what precedes the name in a file's key.
+    const QString asFile = winFolder + u'\\';
+    const FileKey key(asFile);
+    FolderFiles& folder = filesIn(held, key.folder());
+    folder.reserve(qsizetype(folder.files.size()) + names.size());
+    for (const QString& name : names) {
+        knownIn(held, folder, name, 0).facts.visible = true;
     }
 }
 
@@ -136,7 +340,9 @@ void CommandFacts::forget() {
     Facts& held = facts();
     held.folders.clear();
     held.files.clear();
-    held.lastFile.forget();
+    held.lastFolder = nullptr;
+    held.lastFolderFiles = nullptr;
+    held.lastFile = -1;
     held.markedFolders.clear();
     held.lastMarkedFolder.forget();
     held.fatDevices.clear();

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "platform/files/folderentries.h"
@@ -17,7 +18,6 @@ namespace platform::files {
 struct FileFacts {
     std::optional<bool> visible;  // a plain look-up finds it: a file, neither hidden nor system
     std::optional<qint64> size;   // its length, from a look-up or an open
-    std::optional<QString> host;  // the host path that the path resolved to
 };
 
 // While one lives on a thread, what the layer learns about files is kept: whether a plain
@@ -38,9 +38,12 @@ public:
     // The facts of the file at the path, to read or to complete, valid until the next call;
     // nothing while no command holds facts.
     static FileFacts* file(const QString& winPath);
-    // Makes room for the facts of that many files in all: a command that asks about thousands
-    // grows its table once, not at every doubling.
-    static void reserveFiles(qsizetype files);
+    // The host path that the file's path resolved to, when the command learned it.
+    static std::optional<QString> host(const QString& winPath);
+    static void learnHost(const QString& winPath, const QString& host);
+    // Keeps that a plain look-up finds each of the named files of the folder (names without
+    // separators, as a listing gives them).
+    static void learnListed(const QString& winFolder, const QStringList& names);
     // Keeps the length of a regular file that was just opened or looked at.
     static void learnSize(const QString& winPath, qint64 size);
     // Whether the host folder's entries may carry stored attributes, and whether a device holds

@@ -49,8 +49,8 @@ bool walkOpen(int fd, const QByteArray& hostFolder, const QString& winFolder,
         return false;
     }
     // A later listing of the folder in the same command goes to it without a walk of the drive.
-    if (FileFacts* known = CommandFacts::file(winFolder); known && !known->host) {
-        known->host = QFile::decodeName(hostFolder);
+    if (CommandFacts::held() && !CommandFacts::host(winFolder)) {
+        CommandFacts::learnHost(winFolder, QFile::decodeName(hostFolder));
     }
     const QString prefix = winFolder.endsWith(u'\\') ? winFolder : winFolder + u'\\';
     for (const QString& name : listing->names(FolderListing::Kind::Folder, walk.anyName)) {

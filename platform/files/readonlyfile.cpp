@@ -24,9 +24,9 @@ std::optional<ReadOnlyFile> ReadOnlyFile::open(const QString& winPath) {
     }
     // A later look-up of the file in the same command need not walk to it again: the open file
     // tells what a plain look-up would find.
+    files::CommandFacts::learnHost(winPath, host.text);
     if (files::FileFacts* known = files::CommandFacts::file(winPath)) {
         known->size = status.st_size;
-        known->host = host.text;
         if (!known->visible) {
             known->visible =
                 (files::attributesOf(host.encoded, status) & (files::Hidden | files::System)) == 0;

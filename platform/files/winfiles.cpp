@@ -33,12 +33,12 @@ std::optional<qint64> lookUp(const QString& winPath) {
 }  // namespace
 
 std::optional<QString> hostPath(const QString& winPath) {
-    if (const FileFacts* known = CommandFacts::file(winPath); known && known->host) {
-        return known->host;
+    if (std::optional<QString> known = CommandFacts::host(winPath)) {
+        return known;
     }
     const std::optional<QString> host = Machine::current().drives().toHost(winPath);
-    if (FileFacts* known = CommandFacts::file(winPath)) {
-        known->host = host;
+    if (host) {
+        CommandFacts::learnHost(winPath, *host);
     }
     return host;
 }

@@ -3,7 +3,6 @@
 #include <dirent.h>
 
 #include <QFile>
-#include <QStringBuilder>
 
 #include "platform/files/commandfacts.h"
 #include "platform/files/folderlisting.h"
@@ -34,11 +33,15 @@ QStringList shownNames(const QString& winFolder, Kind wanted, const WildcardMatc
     if (wanted != Kind::File || !CommandFacts::held()) {
         return listing->names(wanted, match);
     }
-    return listing->names(wanted, match, [&winFolder](const QString& name, unsigned char type) {
-        if (type == DT_REG && !name.contains(u'?')) {
-            CommandFacts::file(winFolder % QLatin1Char('\\') % name)->visible = true;
-        }
-    });
+    QStringList plainFiles;
+    QStringList names =
+        listing->names(wanted, match, [&plainFiles](const QString& name, unsigned char type) {
+            if (type == DT_REG && !name.contains(u'?')) {
+                plainFiles.append(name);
+            }
+        });
+    CommandFacts::learnListed(winFolder, plainFiles);
+    return names;
 }
 
 }  // namespace

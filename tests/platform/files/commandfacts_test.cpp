@@ -80,16 +80,53 @@ TEST_F(CommandFactsTest, LaterStepsOfACommandAnswerFromWhatEarlierStepsLearned) 
     EXPECT_EQ(files::listFiles("C:\\Music", "*.mp3"), QStringList({"late.mp3"}));
 }
 
-// Making room for thousands of files moves what the command knows, the file it asked about
-// last included.
-TEST_F(CommandFactsTest, RoomMadeForManyFilesKeepsWhatWasLearned) {
-    const QString opened = write("C:\\Music\\opened.mp3", 2000);
+// A folder's table grows as its files are listed and opened: what was learned of the file asked
+// about before stays, however the folder or its files are spelled.
+TEST_F(CommandFactsTest, FilesLearnedLaterKeepWhatWasLearnedBefore) {
+    for (const QString& folder : {QStringLiteral("C:\\Music"), QStringLiteral("C:\\Music\\"),
+                                  QStringLiteral("C:/Music/"), QStringLiteral("C:\\")}) {
+        SCOPED_TRACE(folder.toStdString());
+        const QString opened = write("C:\\Music\\opened.mp3", 2000);
+        const CommandFacts command;
+        ASSERT_TRUE(platform::ReadOnlyFile::open("C:\\Music\\opened.mp3"));
+        ASSERT_TRUE(QFile::remove(opened));
+        QStringList hosts;
+        for (int i = 0; i < 300; ++i) {
+            hosts.append(write(QStringLiteral("C:\\Music\\%1.mp3").arg(i), 10));
+        }
+        hosts.append(write("C:\\root.mp3", 10));
+        const QStringList listed = files::listFiles(folder, "*.mp3");
+        ASSERT_EQ(listed.size(), folder == "C:\\" ? 1 : 300);
+        for (int i = 0; i < 300; i += 7) {
+            ASSERT_TRUE(platform::ReadOnlyFile::open(QStringLiteral("C:\\Music\\%1.mp3").arg(i)));
+        }
+        for (const QString& host : hosts) {
+            ASSERT_TRUE(QFile::remove(host));
+        }
+        EXPECT_EQ(files::size("C:\\Music\\opened.mp3"), 2000);
+        EXPECT_TRUE(files::exists("C:\\Music\\opened.mp3"));
+        EXPECT_TRUE(files::exists(folder == "C:\\" ? "C:/root.mp3" : "C:\\Music\\299.mp3"));
+        EXPECT_TRUE(files::exists("C:\\Music\\\\7.mp3"));
+    }
+}
+
+// Files opened in one folder by their names as they stand and by other spellings each keep the
+// host path that they were opened at, for the rest of the command.
+TEST_F(CommandFactsTest, OpenedFilesKeepTheHostPathsTheyWereOpenedAt) {
+    const QString first = write("C:\\Music\\first.mp3", 10);
+    const QString second = write("C:\\Music\\second.mp3", 10);
+    const QString other = write("C:\\Music\\other.mp3", 10);
     const CommandFacts command;
-    ASSERT_TRUE(platform::ReadOnlyFile::open("C:\\Music\\opened.mp3"));
-    ASSERT_TRUE(QFile::remove(opened));
-    CommandFacts::reserveFiles(100000);
-    EXPECT_EQ(files::size("C:\\Music\\opened.mp3"), 2000);
-    EXPECT_TRUE(files::exists("C:\\Music\\opened.mp3"));
+    for (const char* opened :
+         {"C:\\Music\\first.mp3", "C:\\Music\\SECOND.mp3", "C:/Music/other.mp3"}) {
+        ASSERT_TRUE(platform::ReadOnlyFile::open(QString::fromLatin1(opened))) << opened;
+    }
+    for (const QString& host : {first, second, other}) {
+        ASSERT_TRUE(QFile::remove(host));
+    }
+    EXPECT_EQ(files::hostPath("C:\\Music\\first.mp3"), first);
+    EXPECT_EQ(files::hostPath("C:\\Music\\SECOND.mp3"), second);
+    EXPECT_EQ(files::hostPath("C:\\Music\\other.mp3"), other);
 }
 
 // Letting window messages run may run another command, which may change files.

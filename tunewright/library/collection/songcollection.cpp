@@ -61,7 +61,6 @@ int CollectFolderSongs(const FolderWalker& walker, const std::function<void(int)
     const int first = Songs.firstUnused();
     // Once the files listed fill the free records, the other folders' names are only counted.
     const qsizetype room = SongTable::Capacity + 1 - first;
-    platform::files::CommandFacts::reserveFiles(room);
     QList<QStringList> listings;
     qsizetype files = 0;
     qsizetype takers = 0;

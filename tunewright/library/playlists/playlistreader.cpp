@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/files/commandfacts.h"
 #include "platform/files/readonlyfile.h"
 #include "platform/machine/ansicodec.h"
 #include "platform/machine/drivemap.h"
@@ -46,7 +45,6 @@ PlaylistSongs LoadPlaylistSongs(const QStringList& lines,
     const platform::KeepDrivesOpen keep;
     const auto songLines = std::count_if(lines.begin(), lines.end(), IsSongLine);
     const qsizetype records = std::min<qsizetype>(songLines, SongTable::Capacity);
-    platform::files::CommandFacts::reserveFiles(records);
     Songs.clearAll();
     PlaylistSongs loaded;
     loaded.lines.reserve(records);

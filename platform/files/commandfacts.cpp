@@ -1,7 +1,6 @@
 #include "platform/files/commandfacts.h"
 
 #include <algorithm>
-#include <bit>
 #include <unordered_map>
 #include <vector>
 
@@ -42,6 +41,11 @@ struct Known {
     bool hostByName = false;
 };
 
+// The text of the view, without a copy, for a look-up that keeps nothing of it.
+QString borrowed(QStringView text) {
+    return QString::fromRawData(text.data(), text.size());
+}
+
 // What is known of one folder's files, in the order it was learned, and the host path of the
 // folder that most of them lie in (ending in a separator), which their own host paths need not
 // repeat. A folder's files are mostly asked about in the order its listing gave them: the file
@@ -53,59 +57,23 @@ struct FolderFiles {
     };
 
     // The file's index; -1 when it is not there.
-    qsizetype find(QStringView name, size_t hash) const {
-        if (byHash.empty()) {
-            return -1;
-        }
-        const size_t mask = byHash.size() - 1;
-        for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-            const qsizetype i = byHash[slot];
-            if (i < 0 || (files[i].name.hash == hash && files[i].name.path() == name)) {
-                return i;
-            }
-        }
-    }
+    qsizetype find(QStringView name) const { return byName.value(HashedPath(borrowed(name)), -1); }
     // Adds a file not there yet and returns its index. The facts of the others may move.
     qsizetype add(HashedPath name) {
+        const qsizetype added = qsizetype(files.size());
+        byName.insert(name, added);
         files.push_back({std::move(name), Known()});
-        const qsizetype added = qsizetype(files.size()) - 1;
-        if (byHash.size() < 2 * files.size()) {
-            index(files.size());
-        } else {
-            place(added);
-        }
         return added;
     }
     // Makes room for that many files in all. The facts of those there may move.
     void reserve(qsizetype count) {
         files.reserve(size_t(count));
-        if (byHash.size() < size_t(2 * count)) {
-            index(size_t(count));
-        }
+        byName.reserve(count);
     }
 
     std::vector<File> files;
-    // Indexes of files by their names' hashes, -1 where there is none: at least twice as many
-    // as there are files, so a search soon meets a free slot.
-    std::vector<qsizetype> byHash;
+    QHash<HashedPath, qsizetype> byName;  // the files' indexes; the keys share the names' texts
     std::optional<QString> host;
-
-private:
-    // Indexes the files anew, with room for that many.
-    void index(size_t count) {
-        byHash.assign(std::max<size_t>(16, std::bit_ceil(2 * count)), -1);
-        for (qsizetype i = 0; i < qsizetype(files.size()); ++i) {
-            place(i);
-        }
-    }
-    void place(qsizetype i) {
-        const size_t mask = byHash.size() - 1;
-        size_t slot = files[i].name.hash & mask;
-        while (byHash[slot] >= 0) {
-            slot = (slot + 1) & mask;
-        }
-        byHash[slot] = i;
-    }
 };
 
 struct PathHash {
@@ -190,11 +158,6 @@ private:
     qsizetype name_ = 0;
 };
 
-// The text of the view, without a copy, for a look-up that keeps nothing of it.
-QString borrowed(QStringView text) {
-    return QString::fromRawData(text.data(), text.size());
-}
-
 // The table of the files of the folder, its key made of the view only when it is new.
 FolderFiles& filesIn(Facts& held, QStringView folder) {
     if (held.lastFolder != nullptr && held.lastFolder->path() == folder) {
@@ -219,7 +182,7 @@ FolderFiles::File& lastFile(const Facts& held) {
 // the end of text from an index on: a new entry's key shares that text.
 Known& knownIn(Facts& held, FolderFiles& folder, const QString& text, qsizetype name) {
     const QStringView asked = QStringView(text).sliced(name);
-    const qsizetype found = folder.find(asked, qHash(asked));
+    const qsizetype found = folder.find(asked);
     held.lastFile = found >= 0 ? found : folder.add(HashedPath(text, name));
     return lastFile(held).known;
 }

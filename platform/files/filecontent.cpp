@@ -24,15 +24,7 @@ bool refusedInKernel(int error) {
 }  // namespace
 
 bool writeAll(int fd, QByteArrayView bytes) {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = write(fd, bytes.data() + done, size_t(bytes.size() - done));
-        if (written < 0 && errno != EINTR) {
-            return false;
-        }
-        done += std::max<ssize_t>(written, 0);
-    }
-    return true;
+    return writeAll(fd, {bytes});
 }
 
 bool writeAll(int fd, std::initializer_list<QByteArrayView> pieces) {

@@ -3,6 +3,7 @@
 #include <dirent.h>
 
 #include <QFile>
+#include <QSet>
 
 #include "platform/files/commandfacts.h"
 #include "platform/files/folderlisting.h"
@@ -33,13 +34,18 @@ QStringList shownNames(const QString& winFolder, Kind wanted, const WildcardMatc
     if (wanted != Kind::File || !CommandFacts::held()) {
         return listing->names(wanted, match);
     }
-    QStringList plainFiles;
-    QStringList names =
-        listing->names(wanted, match, [&plainFiles](const QString& name, unsigned char type) {
-            if (type == DT_REG && !name.contains(u'?')) {
-                plainFiles.append(name);
+    QSet<QString> notPlain;
+    const QStringList names =
+        listing->names(wanted, match, [&notPlain](const QString& name, unsigned char type) {
+            if (type != DT_REG || name.contains(u'?')) {
+                notPlain.insert(name);
             }
         });
+    // Learned in the order of the names given, which is the order their files are asked about.
+    QStringList plainFiles = names;
+    if (!notPlain.isEmpty()) {
+        plainFiles.removeIf([&notPlain](const QString& name) { return notPlain.contains(name); });
+    }
     CommandFacts::learnListed(winFolder, plainFiles);
     return names;
 }

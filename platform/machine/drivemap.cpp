@@ -6,7 +6,9 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 
 #include <QDir>
@@ -25,21 +27,21 @@ bool isSeparator(QChar c) {
     return c == u'\\' || c == u'/';
 }
 
-bool isWindowsNameChar(char32_t c) {
-    switch (c) {
-        case U'\\':
-        case U'/':
-        case U':':
-        case U'*':
-        case U'?':
-        case U'"':
-        case U'<':
-        case U'>':
-        case U'|':
-            return false;
-        default:
-            return c >= 0x20;
+// The bytes that stand for themselves in a Windows name: ASCII from the space on, less the
+// characters a name cannot hold. Every byte of every listed name is looked up here.
+constexpr std::array<bool, 256> kPlainNameBytes = [] {
+    std::array<bool, 256> plain{};
+    for (unsigned char c = 0x20; c < 0x80; ++c) {
+        plain[c] = true;
     }
+    for (const unsigned char c : std::string_view("\\/:*?\"<>|")) {
+        plain[c] = false;
+    }
+    return plain;
+}();
+
+bool isWindowsNameChar(char32_t c) {
+    return c >= 0x80 || kPlainNameBytes[c];
 }
 
 bool isWindowsName(QStringView name) {
@@ -460,9 +462,8 @@ QString windowsName(const QByteArray& hostName) {
 }
 
 bool isPlainWindowsName(QByteArrayView hostName) {
-    return std::all_of(hostName.begin(), hostName.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x80 && isWindowsNameChar(char32_t(c));
-    });
+    return std::all_of(hostName.begin(), hostName.end(),
+                       [](char c) { return kPlainNameBytes[static_cast<unsigned char>(c)]; });
 }
 
 }  // namespace platform

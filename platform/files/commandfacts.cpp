@@ -49,7 +49,8 @@ QString borrowed(QStringView text) {
 // What is known of one folder's files, in the order it was learned, and the host path of the
 // folder that most of them lie in (ending in a separator), which their own host paths need not
 // repeat. A folder's files are mostly asked about in the order its listing gave them: the file
-// after the one asked about last is tried before a search by name.
+// after the one asked about last is tried before a search by name, and the files are indexed by
+// name only once a search needs it.
 struct FolderFiles {
     struct File {
         HashedPath name;
@@ -57,22 +58,21 @@ struct FolderFiles {
     };
 
     // The file's index; -1 when it is not there.
-    qsizetype find(QStringView name) const { return byName.value(HashedPath(borrowed(name)), -1); }
+    qsizetype find(QStringView name) {
+        for (; indexed < qsizetype(files.size()); ++indexed) {
+            byName.insert(files[size_t(indexed)].name, indexed);
+        }
+        return byName.value(HashedPath(borrowed(name)), -1);
+    }
     // Adds a file not there yet and returns its index. The facts of the others may move.
     qsizetype add(HashedPath name) {
-        const qsizetype added = qsizetype(files.size());
-        byName.insert(name, added);
         files.push_back({std::move(name), Known()});
-        return added;
-    }
-    // Makes room for that many files in all. The facts of those there may move.
-    void reserve(qsizetype count) {
-        files.reserve(size_t(count));
-        byName.reserve(count);
+        return qsizetype(files.size()) - 1;
     }
 
     std::vector<File> files;
     QHash<HashedPath, qsizetype> byName;  // the files' indexes; the keys share the names' texts
+    qsizetype indexed = 0;                // how many of the files byName holds
     std::optional<QString> host;
 };
 
@@ -194,17 +194,16 @@ Known* knownOf(const QString& winPath) {
         return nullptr;
     }
     const FileKey key(winPath);
-    if (held.lastFile >= 0 && held.lastFolder->path() == key.folder()) {
-        // The file asked about last, or the one after it.
-        const std::vector<FolderFiles::File>& files = held.lastFolderFiles->files;
-        for (const qsizetype i : {held.lastFile, held.lastFile + 1}) {
-            if (i < qsizetype(files.size()) && files[size_t(i)].name.path() == key.name()) {
-                held.lastFile = i;
-                return &lastFile(held).known;
-            }
+    FolderFiles& folder = filesIn(held, key.folder());
+    // The file asked about last, or the one after it (the first of a folder just turned to).
+    for (const qsizetype i : {held.lastFile, held.lastFile + 1}) {
+        if (i >= 0 && i < qsizetype(folder.files.size()) &&
+            folder.files[size_t(i)].name.path() == key.name()) {
+            held.lastFile = i;
+            return &lastFile(held).known;
         }
     }
-    return &knownIn(held, filesIn(held, key.folder()), key.text(), key.nameStart());
+    return &knownIn(held, folder, key.text(), key.nameStart());
 }
 
 }  // namespace
@@ -267,9 +266,15 @@ void CommandFacts::learnListed(const QString& winFolder, const QStringList& name
     const QString asFile = winFolder + u'\\';
     const FileKey key(asFile);
     FolderFiles& folder = filesIn(held, key.folder());
-    folder.reserve(qsizetype(folder.files.size()) + names.size());
+    // A listing names each file once: a folder that knows no file yet needs no search.
+    const bool fresh = folder.files.empty();
+    folder.files.reserve(folder.files.size() + size_t(names.size()));
     for (const QString& name : names) {
-        knownIn(held, folder, name, 0).facts.visible = true;
+        if (fresh) {
+            held.lastFile = folder.add(HashedPath(name, 0));
+        }
+        Known& known = fresh ? lastFile(held).known : knownIn(held, folder, name, 0);
+        known.facts.visible = true;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/files/commandfacts.h"
 #include "platform/files/fileattributes.h"
@@ -21,10 +22,17 @@ namespace {
 // it: as long as both are ASCII, their letters are folded here, without a look at Unicode's.
 int compareIgnoringCase(const QString& a, const QString& b) {
     const qsizetype common = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < common; ++i) {
+    // Names of one folder share long beginnings, which fold alike: they are passed four
+    // characters at a time.
+    qsizetype i = 0;
+    constexpr qsizetype kStep = 4;
+    while (i + kStep <= common &&
+           std::memcmp(a.constData() + i, b.constData() + i, kStep * sizeof(QChar)) == 0) {
+        i += kStep;
+    }
+    for (; i < common; ++i) {
         const char16_t x = a[i].unicode();
         const char16_t y = b[i].unicode();
-        // Names of one folder share long beginnings, which fold alike.
         if (x == y) {
             continue;
         }

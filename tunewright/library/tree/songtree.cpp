@@ -66,6 +66,7 @@ void ListNodeSongs(const SongTreeNode& node, ListRowModel& list) {
     const QString mask = CountSongsMask();
     const bool sizes = ShowsSongDetails(list);
     list.reserve(list.count() + Songs.usedCount());
+    const ListRowModel::Appending appending(list);
     for (int n = 1; n <= SongTable::Capacity && Songs.record(n).isUsed(); ++n) {
         const SongRecord& song = Songs.record(n);
         if (song.Removed != 0) {

@@ -73,7 +73,7 @@ public:
     // it over, so the row is saved as it was read.
     QString readPath(int row) const { return rows_.at(row).readPath; }
     void setReadPath(int row, const QString& path);
-    QString text(int row) const { return rows_.at(row).cells.at(0).text; }
+    const QString& text(int row) const { return rows_.at(row).cells.at(0).text; }
     void setText(int row, const QString& text);
     // Every row's text at once, in row order; the rows are sorted again only afterwards.
     void setTexts(const QStringList& texts);

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "platform/files/winfiles.h"
-#include "platform/machine/userlocale.h"
 #include "tunewright/library/browser/mdlgeticon.h"
 #include "tunewright/library/songs/listtexts.h"
 #include "tunewright/library/songs/rowkey.h"
@@ -27,11 +26,11 @@ std::optional<int> AddSongListItem(ListRowModel& list, QString key, const QStrin
         const QString path = PathFromRowKey(key, fullPath);
         bytes = path.isEmpty() ? std::nullopt : platform::files::sizeIfFound(path);
     }
-    return AddSongListItem(list, std::move(key), songNumber, rowNumber, mask, bytes);
+    return AddSongListItem(list, std::move(key), songNumber, rowNumber, SongRowFill{mask}, bytes);
 }
 
 std::optional<int> AddSongListItem(ListRowModel& list, QString key, int songNumber,
-                                   qint64 rowNumber, const QString& mask,
+                                   qint64 rowNumber, const SongRowFill& fill,
                                    std::optional<qint64> bytes) {
     // The rows show the shell's picture of the first song's file, asked for once per fill.
     if (imgMp3Pic.count() >= 1 && !IconAdded && Songs.record(1).isUsed()) {
@@ -41,7 +40,7 @@ std::optional<int> AddSongListItem(ListRowModel& list, QString key, int songNumb
     const SongRecord& song = Songs.record(songNumber);
     // The row goes in whole, so a sorted list places it once, by all its columns.
     ListRowModel::Cells cells;
-    cells.at(0).text = FormatRowNumber(rowNumber, mask);
+    cells.at(0).text = FormatRowNumber(rowNumber, fill.mask);
     cells.at(NameItem).text = song.FileName;
     if (ShowsSongDetails(list)) {
         int column = TitleItem;
@@ -49,7 +48,7 @@ std::optional<int> AddSongListItem(ListRowModel& list, QString key, int songNumb
             cells.at(column++).text = *field;
         }
         if (bytes) {
-            cells.at(SizeItem) = {SizeText(*bytes, platform::userLocale()), double(*bytes)};
+            cells.at(SizeItem) = {SizeText(*bytes, fill.locale), double(*bytes)};
         }
     }
     const int row = list.addRow(std::move(key), std::move(cells));

@@ -64,6 +64,7 @@ void ListNodeSongs(const SongTreeNode& node, ListRowModel& list) {
     // What is learned of the songs' files serves the whole fill.
     const platform::files::CommandFacts facts;
     const QString mask = CountSongsMask();
+    const SongRowFill fill{mask};
     const bool sizes = ShowsSongDetails(list);
     list.reserve(list.count() + Songs.usedCount());
     const ListRowModel::Appending appending(list);
@@ -84,7 +85,7 @@ void ListNodeSongs(const SongTreeNode& node, ListRowModel& list) {
         const std::optional<qint64> bytes =
             node.looksAtFile() || sizes ? platform::files::sizeIfFound(path) : std::nullopt;
         if (node.takes(song, bytes.has_value())) {
-            AddSongListItem(list, RowKey(list.count(), path), n, list.count() + 1, mask, bytes);
+            AddSongListItem(list, RowKey(list.count(), path), n, list.count() + 1, fill, bytes);
         }
     }
 }

@@ -197,4 +197,9 @@ TEST_F(SongTreeTest, RowsShowTheSizeOfAFileThatAPlainLookUpFinds) {
         }
         EXPECT_EQ(rows, c.rows) << int(c.grouping) << " " << c.columns.size();
     }
+    // In the user's locale.
+    machine.set("System", "UserLocale", "1031");
+    ListRowModel list(PlayListColumns);
+    ListNodeSongs(SongTreeNodes(Grouping::Title).last(), list);
+    EXPECT_EQ(list.subItem(0, 7), "3,46 MB");
 }

@@ -34,8 +34,8 @@ public:
     explicit ListRowModel(const QStringList& columnCaptions, QObject* parent = nullptr);
 
     // While one lives, the rows that addRow puts at the end are told to the views all at once,
-    // when it ends or before anything else in the list changes: a fill of thousands of rows
-    // tells them once instead of row by row. Rows placed by sorting are told one by one.
+    // when it ends or before anything else that a view shows changes: a fill of thousands of
+    // rows tells them once instead of row by row. Rows placed by sorting are told one by one.
     class Appending {
     public:
         explicit Appending(ListRowModel& list) : list_(list) { ++list_.appending_; }

@@ -27,6 +27,22 @@ ListRowModel::ListRowModel(const QStringList& columnCaptions, QObject* parent)
     Q_ASSERT(captions_.size() <= SubItems + 1);
 }
 
+ListRowModel::Appending::~Appending() {
+    if (--list_.appending_ == 0) {
+        list_.tellAppended();
+    }
+}
+
+void ListRowModel::tellAppended() {
+    if (untold_ == 0) {
+        return;
+    }
+    // The views see the rows told so far until the insertion ends.
+    beginInsertRows({}, count() - untold_, count() - 1);
+    untold_ = 0;
+    endInsertRows();
+}
+
 int ListRowModel::addRow(const QString& key, QString text, SubItemCells subItems) {
     Cells cells;
     cells.at(0).text = std::move(text);
@@ -44,10 +60,17 @@ int ListRowModel::addRow(QString key, Cells&& cells) {
             return -1;
         }
     }
-    const int row = placing() ? placeFor(cells, -1) : count();
+    const bool placed = placing();
+    const int row = placed ? placeFor(cells, -1) : count();
     if (keyed) {
         *keyed = row;
     }
+    if (appending_ > 0 && !placed) {
+        rows_.emplaceBack(std::move(key), QString(), std::move(cells));
+        ++untold_;
+        return row;
+    }
+    tellAppended();
     beginInsertRows({}, row, row);
     rows_.emplace(row, std::move(key), QString(), std::move(cells));
     reindex(row + 1, count() - 1);
@@ -56,6 +79,7 @@ int ListRowModel::addRow(QString key, Cells&& cells) {
 }
 
 void ListRowModel::removeRowAt(int row) {
+    tellAppended();
     beginRemoveRows({}, row, row);
     keys_.remove(platform::HashedPath(rows_.at(row).key));
     rows_.removeAt(row);
@@ -70,6 +94,7 @@ void ListRowModel::removeRowsAt(QList<int> positions) {
     if (positions.isEmpty()) {
         return;
     }
+    tellAppended();
     // From the bottom up, a run of neighbouring rows at a time; the keys are counted once.
     for (qsizetype i = 0; i < positions.size();) {
         const int last = positions.at(i);
@@ -90,6 +115,7 @@ void ListRowModel::removeRowsAt(QList<int> positions) {
 
 void ListRowModel::clear() {
     beginResetModel();
+    untold_ = 0;
     rows_.clear();
     keys_.clear();
     ++generation_;
@@ -138,6 +164,7 @@ void ListRowModel::setText(int row, const QString& text) {
 }
 
 void ListRowModel::setTexts(const QStringList& texts) {
+    tellAppended();
     for (int row = 0; row < count(); ++row) {
         rows_[row].cells.at(0) = {texts.at(row), std::nullopt};
     }
@@ -155,6 +182,7 @@ void ListRowModel::setSubItem(int row, int number, const QString& text,
 }
 
 void ListRowModel::setCell(int row, int column, Cell cell) {
+    tellAppended();
     rows_[row].cells.at(column) = std::move(cell);
     emit dataChanged(index(row, column), index(row, column));
     if (placing() && column == sortColumn_) {
@@ -165,6 +193,7 @@ void ListRowModel::setCell(int row, int column, Cell cell) {
 void ListRowModel::addColumn(const QString& caption) {
     Q_ASSERT(captions_.size() <= SubItems);
     const int column = static_cast<int>(captions_.size());
+    tellAppended();
     beginInsertColumns({}, column, column);
     captions_.append(caption);
     endInsertColumns();
@@ -172,6 +201,7 @@ void ListRowModel::addColumn(const QString& caption) {
 
 void ListRowModel::removeColumn(int column) {
     Q_ASSERT(column > 0 && column < captions_.size());
+    tellAppended();
     beginRemoveColumns({}, column, column);
     captions_.removeAt(column);
     for (Row& row : rows_) {
@@ -187,6 +217,7 @@ void ListRowModel::removeColumn(int column) {
 }
 
 void ListRowModel::setRowDecoration(const QVariant& decoration) {
+    tellAppended();
     decoration_ = decoration;
     if (count() > 0) {
         emit dataChanged(index(0, 0), index(count() - 1, 0), {Qt::DecorationRole});
@@ -255,6 +286,7 @@ void ListRowModel::moveIntoPlace(int row) {
 }
 
 void ListRowModel::sortRows() {
+    tellAppended();
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<int> order(rows_.size());
     std::iota(order.begin(), order.end(), 0);
@@ -279,7 +311,7 @@ void ListRowModel::sortRows() {
 }
 
 int ListRowModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : count();
+    return parent.isValid() ? 0 : count() - untold_;
 }
 
 int ListRowModel::columnCount(const QModelIndex& parent) const {
@@ -287,7 +319,7 @@ int ListRowModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ListRowModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= count()) {
+    if (!index.isValid() || index.row() >= rowCount()) {
         return {};
     }
     if (role == Qt::DisplayRole) {

@@ -33,6 +33,20 @@ public:
 
     explicit ListRowModel(const QStringList& columnCaptions, QObject* parent = nullptr);
 
+    // While one lives, the rows that addRow puts at the end are told to the views all at once,
+    // when it ends or before anything else that a view shows changes: a fill of thousands of
+    // rows tells them once instead of row by row. Rows placed by sorting are told one by one.
+    class Appending {
+    public:
+        explicit Appending(ListRowModel& list) : list_(list) { ++list_.appending_; }
+        ~Appending();
+        Appending(const Appending&) = delete;
+        Appending& operator=(const Appending&) = delete;
+
+    private:
+        ListRowModel& list_;
+    };
+
     // Adds a row, at the end or, while sorting is on, at its place; returns its position. -1,
     // and nothing added, when the key is already in the list. An empty key is no key: any
     // number of rows may go without one.
@@ -59,7 +73,7 @@ public:
     // it over, so the row is saved as it was read.
     QString readPath(int row) const { return rows_.at(row).readPath; }
     void setReadPath(int row, const QString& path);
-    QString text(int row) const { return rows_.at(row).cells.at(0).text; }
+    const QString& text(int row) const { return rows_.at(row).cells.at(0).text; }
     void setText(int row, const QString& text);
     // Every row's text at once, in row order; the rows are sorted again only afterwards.
     void setTexts(const QStringList& texts);
@@ -107,6 +121,8 @@ private:
         QString readPath;
         Cells cells;
     };
+    // Tells the views of the rows appended and not told yet.
+    void tellAppended();
     void reindex(int first, int last);
     void setCell(int row, int column, Cell cell);
     bool placing() const { return sorting_ && !held_; }
@@ -126,4 +142,7 @@ private:
     Qt::SortOrder sortOrder_ = Qt::DescendingOrder;
     bool sorting_ = false;
     bool held_ = false;
+    int appending_ = 0;
+    // The rows at the end that the views were not told of yet: they see the others only.
+    int untold_ = 0;
 };

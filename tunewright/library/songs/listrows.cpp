@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "platform/files/winfiles.h"
-#include "platform/machine/userlocale.h"
 #include "tunewright/library/browser/mdlgeticon.h"
 #include "tunewright/library/songs/listtexts.h"
 #include "tunewright/library/songs/rowkey.h"
@@ -16,8 +15,23 @@ constexpr int TitleItem = 3;
 constexpr int SizeItem = 7;
 }  // namespace
 
+bool ShowsSongDetails(const ListRowModel& list) {
+    return list.columnCount() > 3;
+}
+
 std::optional<int> AddSongListItem(ListRowModel& list, QString key, const QString& fullPath,
                                    int songNumber, qint64 rowNumber, const QString& mask) {
+    std::optional<qint64> bytes;
+    if (ShowsSongDetails(list)) {
+        const QString path = PathFromRowKey(key, fullPath);
+        bytes = path.isEmpty() ? std::nullopt : platform::files::sizeIfFound(path);
+    }
+    return AddSongListItem(list, std::move(key), songNumber, rowNumber, SongRowFill{mask}, bytes);
+}
+
+std::optional<int> AddSongListItem(ListRowModel& list, QString key, int songNumber,
+                                   qint64 rowNumber, const SongRowFill& fill,
+                                   std::optional<qint64> bytes) {
     // The rows show the shell's picture of the first song's file, asked for once per fill.
     if (imgMp3Pic.count() >= 1 && !IconAdded && Songs.record(1).isUsed()) {
         AddFileIcon(Songs.record(1).fullPath());
@@ -26,16 +40,15 @@ std::optional<int> AddSongListItem(ListRowModel& list, QString key, const QStrin
     const SongRecord& song = Songs.record(songNumber);
     // The row goes in whole, so a sorted list places it once, by all its columns.
     ListRowModel::Cells cells;
-    cells.at(0).text = FormatRowNumber(rowNumber, mask);
+    cells.at(0).text = FormatRowNumber(rowNumber, fill.mask);
     cells.at(NameItem).text = song.FileName;
-    if (list.columnCount() > 3) {
+    if (ShowsSongDetails(list)) {
         int column = TitleItem;
         for (const QString* field : {&song.Title, &song.Artist, &song.Album, &song.Genre}) {
             cells.at(column++).text = *field;
         }
-        const QString path = PathFromRowKey(key, fullPath);
-        if (const auto bytes = path.isEmpty() ? std::nullopt : platform::files::sizeIfFound(path)) {
-            cells.at(SizeItem) = {SizeText(*bytes, platform::userLocale()), double(*bytes)};
+        if (bytes) {
+            cells.at(SizeItem) = {SizeText(*bytes, fill.locale), double(*bytes)};
         }
     }
     const int row = list.addRow(std::move(key), std::move(cells));

@@ -9,6 +9,11 @@ QString RowKey(qint64 number, const QString& fullPath) {
     return digits.view() % fullPath;
 }
 
+bool RowKeyGivesPath(QStringView fullPath) {
+    // The number holds no ":", so the key's first ":\" is the path's.
+    return fullPath.size() >= 3 && fullPath[1] == u':' && fullPath[2] == u'\\';
+}
+
 QString PathFromRowKey(const QString& key) {
     const qsizetype colon = key.indexOf(QLatin1String(":\\"));
     if (colon < 1) {

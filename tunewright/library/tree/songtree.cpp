@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "platform/files/commandfacts.h"
+#include "platform/files/winfiles.h"
 #include "platform/machine/drivemap.h"
 #include "tunewright/library/songs/listrows.h"
 #include "tunewright/library/songs/rowkey.h"
@@ -60,18 +61,31 @@ void ListNodeSongs(const SongTreeNode& node, ListRowModel& list) {
         return;
     }
     const platform::KeepDrivesOpen keep;
-    // A song's file is looked up once for whether it is there and its size.
+    // What is learned of the songs' files serves the whole fill.
     const platform::files::CommandFacts facts;
     const QString mask = CountSongsMask();
+    const SongRowFill fill{mask};
+    const bool sizes = ShowsSongDetails(list);
     list.reserve(list.count() + Songs.usedCount());
+    const ListRowModel::Appending appending(list);
     for (int n = 1; n <= SongTable::Capacity && Songs.record(n).isUsed(); ++n) {
         const SongRecord& song = Songs.record(n);
         if (song.Removed != 0) {
             continue;
         }
         const QString path = song.fullPath();
-        if (node.takes(song, path)) {
-            AddSongListItem(list, RowKey(list.count(), path), path, n, list.count() + 1, mask);
+        if (!RowKeyGivesPath(path)) {
+            // The size is looked up by the key, which names another file or none.
+            if (node.takes(song, node.looksAtFile() && platform::files::exists(path))) {
+                AddSongListItem(list, RowKey(list.count(), path), path, n, list.count() + 1, mask);
+            }
+            continue;
+        }
+        // One look-up of the song's file tells both whether it is there and its size.
+        const std::optional<qint64> bytes =
+            node.looksAtFile() || sizes ? platform::files::sizeIfFound(path) : std::nullopt;
+        if (node.takes(song, bytes.has_value())) {
+            AddSongListItem(list, RowKey(list.count(), path), n, list.count() + 1, fill, bytes);
         }
     }
 }

@@ -1,7 +1,5 @@
 #include "tunewright/library/tree/songtreenode.h"
 
-#include "platform/files/winfiles.h"
-
 namespace {
 
 bool isAsciiLetter(QChar c) {
@@ -9,8 +7,8 @@ bool isAsciiLetter(QChar c) {
 }
 
 bool takesByTitle(SongTreeNode::Role role, const QString& letter, const SongRecord& song,
-                  const QString& fullPath) {
-    if (!platform::files::exists(fullPath)) {
+                  bool fileThere) {
+    if (!fileThere) {
         return false;
     }
     const QChar first = song.FileName.at(0);
@@ -28,12 +26,12 @@ bool takesByTitle(SongTreeNode::Role role, const QString& letter, const SongReco
 
 }  // namespace
 
-bool SongTreeNode::takes(const SongRecord& song, const QString& fullPath) const {
+bool SongTreeNode::takes(const SongRecord& song, bool fileThere) const {
     if (role == Role::Root || !song.isUsed()) {
         return false;
     }
     if (grouping == Grouping::Title) {
-        return takesByTitle(role, text, song, fullPath);
+        return takesByTitle(role, text, song, fileThere);
     }
     return role == Role::AllFiles ||
            (role == Role::Group &&

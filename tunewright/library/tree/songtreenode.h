@@ -20,7 +20,9 @@ struct SongTreeNode {
     Role role;
     QString text;
 
-    // Whether the node lists the song, whose full path is given: by title only songs whose
-    // file is there; by artist or album the exact text, without a look at the file.
-    bool takes(const SongRecord& song, const QString& fullPath) const;
+    // Whether the node lists only songs whose file is there: a node by title does.
+    bool looksAtFile() const { return grouping == Grouping::Title; }
+    // Whether the node lists the song: by title only a song whose file is there, as fileThere
+    // tells (read only where the node looksAtFile); by artist or album the exact text.
+    bool takes(const SongRecord& song, bool fileThere) const;
 };

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
 #include "tunewright/library/songs/listrowmodel.h"
+#include "tunewright/library/songs/songlistview.h"
 
 namespace {
 
@@ -119,4 +123,62 @@ TEST_F(SortedRowsTest, KeysChangeOnlyToKeysNoOtherRowHolds) {
     EXPECT_EQ(list.key(1), "new");
     EXPECT_EQ(list.indexOfKey("new"), 1);
     EXPECT_EQ(list.readPath(0), "C:\\Lists\\a.mp3");
+}
+
+TEST(AppendedRowsTest, AViewIsToldOfRowsAppendedTogetherOnceAndSeesEveryChange) {
+    SongListView view("ListView2", Columns, nullptr);
+    ListRowModel& list = view.rows();
+    const QAbstractItemModelTester tester(&list,
+                                          QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const QSignalSpy inserted(&list, &QAbstractItemModel::rowsInserted);
+    const auto add = [&list](const QString& name) {
+        ListRowModel::SubItemCells cells;
+        cells.at(0).text = name;
+        return list.addRow("k" + name, "1", cells);
+    };
+    // The rows the view shows, top to bottom.
+    const auto shown = [&view] {
+        QStringList names;
+        for (QModelIndex i = view.rows().index(0, 1); i.isValid();
+             i = view.table()->indexBelow(i)) {
+            names.append(i.data().toString());
+        }
+        return names;
+    };
+    {
+        const ListRowModel::Appending appending(list);
+        EXPECT_EQ(add("a"), 0);
+        EXPECT_EQ(add("b"), 1);
+        EXPECT_EQ(add("c"), 2);
+        EXPECT_EQ(add("b"), -1);
+        EXPECT_EQ(list.indexOfKey("kc"), 2);
+    }
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(shown(), QStringList({"a", "b", "c"}));
+
+    // Whatever else changes meanwhile comes after the rows appended before it.
+    {
+        const ListRowModel::Appending appending(list);
+        add("d");
+        list.setSubItem(3, 1, "d2");
+        add("x");
+        list.removeRowsAt({0, 4});
+        add("y");
+        list.removeRowAt(3);
+        add("e");
+        list.setTexts({"1", "2", "3", "4"});
+        add("f");
+        list.setRowDecoration(QStringLiteral("picture"));
+        add("g");
+        list.setSortOrder(Qt::AscendingOrder);
+        list.sortBy(1);
+        add("a");
+        add("h");
+        list.stopSorting();
+        add("i");
+    }
+    EXPECT_EQ(shown(), QStringList({"a", "b", "c", "d2", "e", "f", "g", "h", "i"}));
+    for (int row = 0; row < list.count(); ++row) {
+        EXPECT_EQ(list.indexOfKey(list.key(row)), row);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/files/winfiles.h"
 #include "tests/support/machinefixture.h"
 #include "tunewright/library/songs/songs.h"
 
@@ -12,6 +13,7 @@ using Role = SongTreeNode::Role;
 
 const QStringList PlayListColumns = {"#",      "File Name", "Time",  "Title",
                                      "Artist", "Album",     "Genre", "Size"};
+const QStringList ThreeColumns = {"#", "File Name", "Time"};
 
 class SongTreeTest : public ::testing::Test {
 protected:
@@ -158,4 +160,46 @@ TEST_F(SongTreeTest, RowKeysCountTheRowsAlreadyThere) {
     // Rows count from 1, as wide as the whole song list needs.
     EXPECT_EQ(list.text(0), "01");
     EXPECT_EQ(list.text(1), "02");
+}
+
+TEST_F(SongTreeTest, RowsShowTheSizeOfAFileThatAPlainLookUpFinds) {
+    add("big.mp3");
+    machine.writeFile("C:\\Music\\big.mp3", QByteArray(3630000, 'x'));
+    add("hidden.mp3");
+    ASSERT_TRUE(platform::files::setAttributes(machine.host("C:\\Music\\hidden.mp3"),
+                                               platform::files::Hidden));
+    add("gone.mp3", {}, {}, false);
+    // A playlist line written with slashes names a file that is there, but its row key names
+    // none: its row shows no size.
+    add("slashed.mp3");
+    Songs.record(4).Folder = "C:/Music";
+
+    const struct {
+        Grouping grouping;
+        QStringList columns;
+        QStringList rows;  // name and size
+    } cases[] = {
+        {Grouping::Title, PlayListColumns, {"big.mp3", "3.46 MB", "slashed.mp3", ""}},
+        {Grouping::Title, ThreeColumns, {"big.mp3", "", "slashed.mp3", ""}},
+        {Grouping::Artist,
+         PlayListColumns,
+         {"big.mp3", "3.46 MB", "hidden.mp3", "", "gone.mp3", "", "slashed.mp3", ""}},
+        {Grouping::Artist,
+         ThreeColumns,
+         {"big.mp3", "", "hidden.mp3", "", "gone.mp3", "", "slashed.mp3", ""}},
+    };
+    for (const auto& c : cases) {
+        ListRowModel list(c.columns);
+        ListNodeSongs(SongTreeNodes(c.grouping).last(), list);
+        QStringList rows;
+        for (int row = 0; row < list.count(); ++row) {
+            rows.append({list.subItem(row, 1), list.subItem(row, 7)});
+        }
+        EXPECT_EQ(rows, c.rows) << int(c.grouping) << " " << c.columns.size();
+    }
+    // In the user's locale.
+    machine.set("System", "UserLocale", "1031");
+    ListRowModel list(PlayListColumns);
+    ListNodeSongs(SongTreeNodes(Grouping::Title).last(), list);
+    EXPECT_EQ(list.subItem(0, 7), "3,46 MB");
 }

@@ -34,8 +34,11 @@ FolderEntries::Iterator::Iterator(const QByteArray& records, qsizetype at)
 }
 
 FolderEntries::Entry FolderEntries::Iterator::operator*() const {
-    return {QByteArrayView(nameAt(*records_, at_)),
-            fieldAt<unsigned char>(*records_, at_, offsetof(struct dirent64, d_type))};
+    return {QByteArrayView(nameAt(*records_, at_)), type()};
+}
+
+unsigned char FolderEntries::Iterator::type() const {
+    return fieldAt<unsigned char>(*records_, at_, offsetof(struct dirent64, d_type));
 }
 
 FolderEntries::Iterator& FolderEntries::Iterator::operator++() {
@@ -46,8 +49,9 @@ FolderEntries::Iterator& FolderEntries::Iterator::operator++() {
 
 void FolderEntries::Iterator::skipDots() {
     while (at_ < records_->size()) {
+        // Hardly any name begins with a dot.
         const char* name = nameAt(*records_, at_);
-        if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0) {
+        if (name[0] != '.' || (name[1] != 0 && (name[1] != '.' || name[2] != 0))) {
             return;
         }
         at_ += recordLength(*records_, at_);

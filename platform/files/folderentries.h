@@ -22,6 +22,8 @@ public:
     public:
         Iterator(const QByteArray& records, qsizetype at);
         Entry operator*() const;
+        // The entry's type alone: its name's length is not counted.
+        unsigned char type() const;
         Iterator& operator++();
         bool operator!=(const Iterator& other) const { return at_ != other.at_; }
 

@@ -41,7 +41,12 @@ public:
     template <typename Found>
     QStringList names(Kind wanted, const WildcardMatch& match, Found found) const {
         QStringList names;
-        for (const FolderEntries::Entry entry : entries_) {
+        for (auto at = entries_.begin(); at != entries_.end(); ++at) {
+            // Most entries are told apart by their type, before their name is looked at.
+            if (!mayBe(at.type(), wanted)) {
+                continue;
+            }
+            const FolderEntries::Entry entry = *at;
             if (std::optional<QString> name = shownName(entry, wanted, match)) {
                 found(*name, entry.type);
                 names.append(std::move(*name));

@@ -63,8 +63,13 @@ qsizetype countFileNames(const QString& winFolder, const QString& pattern) {
     }
     const WildcardMatch match(pattern);
     qsizetype count = 0;
-    for (const auto& [raw, type] : listing->entries()) {
-        if (!FolderListing::mayBe(type, Kind::File) || !listing->shows(raw, type, Kind::File)) {
+    const FolderEntries& entries = listing->entries();
+    for (auto at = entries.begin(); at != entries.end(); ++at) {
+        if (!FolderListing::mayBe(at.type(), Kind::File)) {
+            continue;
+        }
+        const auto [raw, type] = *at;
+        if (!listing->shows(raw, type, Kind::File)) {
             continue;
         }
         // Most names need no conversion; one that shows "?" cannot be reached by its name.

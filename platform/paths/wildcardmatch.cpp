@@ -1,6 +1,5 @@
 #include "platform/paths/wildcardmatch.h"
 
-#include <QByteArrayAlgorithms>
 #include <algorithm>
 
 namespace platform::files {
@@ -17,7 +16,7 @@ WildcardMatch::WildcardMatch(const QString& pattern) {
         tail_ = tail;
         const bool ascii =
             std::all_of(tail.begin(), tail.end(), [](QChar c) { return c.unicode() < 0x80; });
-        asciiTail_ = ascii ? tail.toLatin1() : QByteArray();
+        asciiTail_ = ascii ? tail.toLatin1().toLower() : QByteArray();
         return;
     }
     expression_ = QRegularExpression(QRegularExpression::wildcardToRegularExpression(wildcard),
@@ -34,8 +33,14 @@ bool WildcardMatch::matchesPlain(QByteArrayView hostName) const {
     if (!byTail_ || length != tail_.size()) {
         return matches(QString::fromLatin1(hostName));
     }
-    return hostName.size() >= length && qstrnicmp(hostName.data() + hostName.size() - length,
-                                                  asciiTail_.constData(), size_t(length)) == 0;
+    if (hostName.size() < length) {
+        return false;
+    }
+    // Every name of a folder listed is matched here: ASCII letters are folded in place.
+    const char* end = hostName.data() + hostName.size() - length;
+    return std::equal(end, end + length, asciiTail_.constData(), [](char c, char lower) {
+        return (c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c) == lower;
+    });
 }
 
 }  // namespace platform::files

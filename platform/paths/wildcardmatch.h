@@ -20,7 +20,7 @@ public:
 
 private:
     QString tail_;          // the ending that "*" + tail asks for, when that is the pattern
-    QByteArray asciiTail_;  // the same in bytes, when it is ASCII
+    QByteArray asciiTail_;  // the same in bytes, lower case, when it is ASCII
     bool byTail_ = false;
     QRegularExpression expression_;
 };

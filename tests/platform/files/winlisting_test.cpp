@@ -35,8 +35,12 @@ TEST_F(WinListingTest, FilesMatchThePatternWithoutRegardToCaseSortedByName) {
     QDir(drive).mkpath("Music/folder.mp3");
 
     // Letters compare as lower case: "_" comes before them.
-    EXPECT_EQ(files::listFiles("C:\\music", "*.mp3"),
-              QStringList({"_intro.mp3", "A.MP3", "b.mp3", "c.Mp3", QStringLiteral("Écoute.mp3")}));
+    for (const char* pattern : {"*.mp3", "*.MP3"}) {
+        EXPECT_EQ(
+            files::listFiles("C:\\music", pattern),
+            QStringList({"_intro.mp3", "A.MP3", "b.mp3", "c.Mp3", QStringLiteral("Écoute.mp3")}))
+            << pattern;
+    }
     EXPECT_EQ(files::listFiles("C:\\Music\\", "*.*"),
               QStringList({"_intro.mp3", "A.MP3", "b.mp3", "c.Mp3", "d.mp3.bak", "notes.txt",
                            "README", QStringLiteral("Écoute.mp3")}));

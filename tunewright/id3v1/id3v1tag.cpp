@@ -65,11 +65,10 @@ quint8 Id3v1Tag::genre() const {
 
 QString Id3v1Tag::text(Text text, const platform::AnsiCodec& codec) const {
     const Place place = placeOf(text);
-    QString value = codec.decode(bytes().sliced(place.offset, place.width));
-    const qsizetype nul = value.indexOf(QChar(0));
-    if (nul >= 0) {
-        value.truncate(nul);
-    }
+    // No code page makes a NUL byte part of another character: the text ends at the first.
+    const QByteArrayView field = bytes().sliced(place.offset, place.width);
+    const qsizetype nul = field.indexOf('\0');
+    QString value = codec.decode(nul >= 0 ? field.first(nul) : field);
     qsizetype end = value.size();
     while (end > 0 && value.at(end - 1) == u' ') {
         --end;

@@ -241,10 +241,10 @@ std::optional<QString> CommandFacts::host(const QString& winPath) {
     return host;
 }
 
-void CommandFacts::learnHost(const QString& winPath, const QString& host) {
+FileFacts* CommandFacts::learnHost(const QString& winPath, const QString& host) {
     Known* known = knownOf(winPath);
     if (known == nullptr) {
-        return;
+        return nullptr;
     }
     const Facts& held = facts();
     std::optional<QString>& folderHost = held.lastFolderFiles->host;
@@ -255,6 +255,7 @@ void CommandFacts::learnHost(const QString& winPath, const QString& host) {
     known->hostByName = folderHost && host.size() == folderHost->size() + name.size() &&
                         host.startsWith(*folderHost) && host.endsWith(name);
     known->host = known->hostByName ? std::nullopt : std::optional<QString>(host);
+    return &known->facts;
 }
 
 void CommandFacts::learnListed(const QString& winFolder, const QStringList& names) {

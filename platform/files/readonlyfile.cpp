@@ -24,8 +24,7 @@ std::optional<ReadOnlyFile> ReadOnlyFile::open(const QString& winPath) {
     }
     // A later look-up of the file in the same command need not walk to it again: the open file
     // tells what a plain look-up would find.
-    files::CommandFacts::learnHost(winPath, host.text);
-    if (files::FileFacts* known = files::CommandFacts::file(winPath)) {
+    if (files::FileFacts* known = files::CommandFacts::learnHost(winPath, host.text)) {
         known->size = status.st_size;
         if (!known->visible) {
             known->visible =

@@ -1,5 +1,6 @@
 #include "platform/files/commandfacts.h"
 
+#include <QFile>
 #include <algorithm>
 #include <unordered_map>
 #include <vector>
@@ -33,17 +34,33 @@ struct LastAsked {
     qsizetype tableSize = 0;
 };
 
-// What is known of one file: its facts, and the host path it resolved to unless that is its
-// folder's host path and its name.
+// What is known of one file: its facts, and the bytes of the host path it resolved to unless
+// that is its folder's host path and its name.
 struct Known {
     FileFacts facts;
-    std::optional<QString> host;
+    std::optional<QByteArray> host;
     bool hostByName = false;
 };
 
 // The text of the view, without a copy, for a look-up that keeps nothing of it.
 QString borrowed(QStringView text) {
     return QString::fromRawData(text.data(), text.size());
+}
+
+// How many bytes the name takes at the end of a host path's bytes, when they end with it. Most
+// names are ASCII, which are their own bytes: they are compared as they stand.
+std::optional<qsizetype> nameEnding(QByteArrayView host, QStringView name) {
+    const char* byte = host.end();
+    for (auto c = name.rbegin(); c != name.rend(); ++c) {
+        if (c->unicode() >= 0x80) {
+            const QByteArray encoded = QFile::encodeName(name.toString());
+            return host.endsWith(encoded) ? std::optional(encoded.size()) : std::nullopt;
+        }
+        if (byte == host.begin() || uchar(*--byte) != c->unicode()) {
+            return std::nullopt;
+        }
+    }
+    return name.size();
 }
 
 // What is known of one folder's files, in the order it was learned, and the host path of the
@@ -73,7 +90,8 @@ struct FolderFiles {
     std::vector<File> files;
     QHash<HashedPath, qsizetype> byName;  // the files' indexes; the keys share the names' texts
     qsizetype indexed = 0;                // how many of the files byName holds
-    std::optional<QString> host;
+    std::optional<QByteArray> host;
+    QString hostText;  // the same as text
 };
 
 struct PathHash {
@@ -230,10 +248,11 @@ FileFacts* CommandFacts::file(const QString& winPath) {
 std::optional<QString> CommandFacts::host(const QString& winPath) {
     const Known* known = knownOf(winPath);
     if (known == nullptr || !known->hostByName) {
-        return known ? known->host : std::nullopt;
+        return known && known->host ? std::optional(QFile::decodeName(*known->host))
+                                    : std::nullopt;
     }
     const Facts& held = facts();
-    const QString& folderHost = *held.lastFolderFiles->host;
+    const QString& folderHost = held.lastFolderFiles->hostText;
     const QStringView name = lastFile(held).name.path();
     QString host(folderHost.size() + name.size(), Qt::Uninitialized);
     std::copy(name.begin(), name.end(),
@@ -241,20 +260,21 @@ std::optional<QString> CommandFacts::host(const QString& winPath) {
     return host;
 }
 
-FileFacts* CommandFacts::learnHost(const QString& winPath, const QString& host) {
+FileFacts* CommandFacts::learnHost(const QString& winPath, const QByteArray& host) {
     Known* known = knownOf(winPath);
     if (known == nullptr) {
         return nullptr;
     }
     const Facts& held = facts();
-    std::optional<QString>& folderHost = held.lastFolderFiles->host;
-    const QStringView name = lastFile(held).name.path();
-    if (!folderHost && host.endsWith(name)) {
-        folderHost = host.chopped(name.size());
+    FolderFiles& folder = *held.lastFolderFiles;
+    const std::optional<qsizetype> name = nameEnding(host, lastFile(held).name.path());
+    if (!folder.host && name) {
+        folder.host = host.chopped(*name);
+        folder.hostText = QFile::decodeName(*folder.host);
     }
-    known->hostByName = folderHost && host.size() == folderHost->size() + name.size() &&
-                        host.startsWith(*folderHost) && host.endsWith(name);
-    known->host = known->hostByName ? std::nullopt : std::optional<QString>(host);
+    known->hostByName = folder.host && name && host.size() == folder.host->size() + *name &&
+                        host.startsWith(*folder.host);
+    known->host = known->hostByName ? std::nullopt : std::optional<QByteArray>(host);
     return &known->facts;
 }
 

@@ -40,9 +40,9 @@ public:
     static FileFacts* file(const QString& winPath);
     // The host path that the file's path resolved to, when the command learned it.
     static std::optional<QString> host(const QString& winPath);
-    // Keeps the host path and returns the file's facts, valid as file's; nothing while no
-    // command holds facts.
-    static FileFacts* learnHost(const QString& winPath, const QString& host);
+    // Keeps the host path, given as the bytes the system takes, and returns the file's facts,
+    // valid as file's; nothing while no command holds facts.
+    static FileFacts* learnHost(const QString& winPath, const QByteArray& host);
     // Keeps that a plain look-up finds each of the named files of the folder (names without
     // separators, as a listing gives them).
     static void learnListed(const QString& winFolder, const QStringList& names);

@@ -50,7 +50,7 @@ bool walkOpen(int fd, const QByteArray& hostFolder, const QString& winFolder,
     }
     // A later listing of the folder in the same command goes to it without a walk of the drive.
     if (CommandFacts::held() && !CommandFacts::host(winFolder)) {
-        CommandFacts::learnHost(winFolder, QFile::decodeName(hostFolder));
+        CommandFacts::learnHost(winFolder, hostFolder);
     }
     const QString prefix = winFolder.endsWith(u'\\') ? winFolder : winFolder + u'\\';
     for (const QString& name : listing->names(FolderListing::Kind::Folder, walk.anyName)) {

@@ -15,8 +15,8 @@ namespace platform {
 
 std::optional<ReadOnlyFile> ReadOnlyFile::open(const QString& winPath) {
     struct stat status {};
-    HostPath host;
-    // The host path is made only for a command that keeps it.
+    QByteArray host;
+    // The host path is handed out only to a command that keeps it.
     const int fd = Machine::current().drives().openRead(
         winPath, &status, files::CommandFacts::held() ? &host : nullptr);
     if (fd < 0) {
@@ -24,11 +24,11 @@ std::optional<ReadOnlyFile> ReadOnlyFile::open(const QString& winPath) {
     }
     // A later look-up of the file in the same command need not walk to it again: the open file
     // tells what a plain look-up would find.
-    if (files::FileFacts* known = files::CommandFacts::learnHost(winPath, host.text)) {
+    if (files::FileFacts* known = files::CommandFacts::learnHost(winPath, host)) {
         known->size = status.st_size;
         if (!known->visible) {
             known->visible =
-                (files::attributesOf(host.encoded, status) & (files::Hidden | files::System)) == 0;
+                (files::attributesOf(host, status) & (files::Hidden | files::System)) == 0;
         }
     }
     return ReadOnlyFile(fd, status.st_size);

@@ -38,7 +38,7 @@ std::optional<QString> hostPath(const QString& winPath) {
     }
     const std::optional<QString> host = Machine::current().drives().toHost(winPath);
     if (host) {
-        CommandFacts::learnHost(winPath, *host);
+        CommandFacts::learnHost(winPath, QFile::encodeName(*host));
     }
     return host;
 }

@@ -222,19 +222,41 @@ std::optional<QString> relativePath(const QString& winPath) {
 
 // The host path of names below a drive's folder, separator between them: the drive's folder
 // is clean and so are the names, so the join alone needs care. Made in one piece, and turned
-// into bytes once.
-HostPath hostPath(const QString& root, QStringView relative, QChar separator) {
+// into bytes once; without its text, the bytes are joined from the folder's bytes and the
+// names', the names' ASCII characters written as they stand.
+HostPath hostPath(const QString& root, const QByteArray& encodedRoot, QStringView relative,
+                  QChar separator, bool withText) {
     if (relative.isEmpty()) {
-        return {root, QFile::encodeName(root)};
+        return {withText ? root : QString(), encodedRoot};
     }
-    const qsizetype start = root.size() + (root.endsWith(u'/') ? 0 : 1);
-    QString text(start + relative.size(), Qt::Uninitialized);
-    QChar* to = std::copy(root.begin(), root.end(), text.data());
-    if (start > root.size()) {
-        *to++ = u'/';
+    const bool slash = !root.endsWith(u'/');
+    if (withText) {
+        const qsizetype start = root.size() + (slash ? 1 : 0);
+        QString text(start + relative.size(), Qt::Uninitialized);
+        QChar* to = std::copy(root.begin(), root.end(), text.data());
+        if (slash) {
+            *to++ = u'/';
+        }
+        std::replace_copy(relative.begin(), relative.end(), to, separator, QChar(u'/'));
+        return {text, QFile::encodeName(text)};
     }
-    std::replace_copy(relative.begin(), relative.end(), to, separator, QChar(u'/'));
-    return {text, QFile::encodeName(text)};
+    // One piece of the length the bytes have when the names are ASCII, as most are.
+    const qsizetype start = encodedRoot.size() + (slash ? 1 : 0);
+    QByteArray encoded(start + relative.size(), Qt::Uninitialized);
+    char* to = std::copy(encodedRoot.begin(), encodedRoot.end(), encoded.data());
+    if (slash) {
+        *to++ = '/';
+    }
+    for (const QChar c : relative) {
+        if (c.unicode() >= 0x80) {
+            QString names = relative.toString();
+            encoded.truncate(start);
+            encoded += QFile::encodeName(names.replace(separator, u'/'));
+            break;
+        }
+        *to++ = c == separator ? '/' : char(c.unicode());
+    }
+    return {QString(), encoded};
 }
 
 // The bytes of the names below a drive's folder in a host path that hostPath made of it: empty
@@ -317,14 +339,14 @@ KeepDrivesOpen::~KeepDrivesOpen() {
 }
 
 std::optional<QString> DriveMap::toHost(const QString& winPath) const {
-    std::optional<HostPath> host = resolve(winPath, O_PATH, nullptr);
+    std::optional<HostPath> host = resolve(winPath, O_PATH, nullptr, true);
     if (!host) {
         return std::nullopt;
     }
     return std::move(host->text);
 }
 
-int DriveMap::openRead(const QString& winPath, struct stat* status, HostPath* host) const {
+int DriveMap::openRead(const QString& winPath, struct stat* status, QByteArray* host) const {
     return openFile(winPath, O_RDONLY, status, host);
 }
 
@@ -333,17 +355,17 @@ int DriveMap::openReadWrite(const QString& winPath) const {
 }
 
 int DriveMap::openFile(const QString& winPath, int access, struct stat* status,
-                       HostPath* host) const {
+                       QByteArray* host) const {
     int fd = -1;
     // Non-blocking, so a named pipe cannot hold the open up; it is refused below.
-    std::optional<HostPath> resolved = resolve(winPath, access | O_NONBLOCK, &fd);
+    std::optional<HostPath> resolved = resolve(winPath, access | O_NONBLOCK, &fd, false);
     struct stat opened {};
     if (fd >= 0 && fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)) {
         if (status) {
             *status = opened;
         }
         if (host) {
-            *host = resolved ? std::move(*resolved) : HostPath();
+            *host = resolved ? std::move(resolved->encoded) : QByteArray();
         }
     } else if (fd >= 0) {
         close(fd);
@@ -352,7 +374,8 @@ int DriveMap::openFile(const QString& winPath, int access, struct stat* status,
     return fd;
 }
 
-std::optional<HostPath> DriveMap::resolve(const QString& winPath, int flags, int* opened) const {
+std::optional<HostPath> DriveMap::resolve(const QString& winPath, int flags, int* opened,
+                                          bool withText) const {
     // A path written plainly goes to the kernel as it stands; others are folded first.
     const bool plain = isPlainPath(winPath);
     const std::optional<QString> folded = plain ? std::nullopt : relativePath(winPath);
@@ -368,8 +391,9 @@ std::optional<HostPath> DriveMap::resolve(const QString& winPath, int flags, int
         return std::nullopt;
     }
     const QString& root = drive->folder;
-    HostPath host = plain ? hostPath(root, QStringView(winPath).sliced(3), u'\\')
-                          : hostPath(root, *folded, u'/');
+    HostPath host = plain ? hostPath(root, drive->encoded, QStringView(winPath).sliced(3), u'\\',
+                                     withText)
+                          : hostPath(root, drive->encoded, *folded, u'/', withText);
 
     // Most paths are written as they stand on the disk: one look-up settles them. Others are
     // matched component by component, and the part of them that exists must stay inside.
@@ -391,12 +415,12 @@ std::optional<HostPath> DriveMap::resolve(const QString& winPath, int flags, int
     if (opened && existing == *names) {
         folder.reach(names->join(u'/'), flags, opened);
     }
-    return hostPath(root, names->join(u'/'), u'/');
+    return hostPath(root, drive->encoded, names->join(u'/'), u'/', withText);
 }
 
 int DriveMap::openFolder(const QString& winPath) const {
     int fd = -1;
-    resolve(winPath, O_RDONLY | O_DIRECTORY, &fd);
+    resolve(winPath, O_RDONLY | O_DIRECTORY, &fd, false);
     return fd;
 }
 

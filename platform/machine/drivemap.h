@@ -34,10 +34,10 @@ public:
     std::optional<QString> toHost(const QString& winPath) const;
     // The file opened read-only in the same walk that resolves its path, so nothing can be
     // swapped in between; -1 when the path does not resolve to a file that can be opened.
-    // With status given, what the open file's fstat told goes there; with host, the host path
-    // it resolved to.
+    // With status given, what the open file's fstat told goes there; with host, the bytes of
+    // the host path it resolved to.
     int openRead(const QString& winPath, struct stat* status = nullptr,
-                 HostPath* host = nullptr) const;
+                 QByteArray* host = nullptr) const;
     // The same, opened for reading and writing.
     int openReadWrite(const QString& winPath) const;
     // The folder at the path opened read-only in the walk that checks it, as the base of calls
@@ -54,10 +54,11 @@ private:
         QByteArray encoded;
     };
 
-    // Resolves the path to its host path; with opened given, also opens it with the flags (-1
-    // when it can't be).
-    std::optional<HostPath> resolve(const QString& winPath, int flags, int* opened) const;
-    int openFile(const QString& winPath, int access, struct stat* status, HostPath* host) const;
+    // Resolves the path to its host path, its text only when asked for; with opened given,
+    // also opens it with the flags (-1 when it can't be).
+    std::optional<HostPath> resolve(const QString& winPath, int flags, int* opened,
+                                    bool withText) const;
+    int openFile(const QString& winPath, int access, struct stat* status, QByteArray* host) const;
 
     QMap<QChar, Drive> drives_;
 };

@@ -113,17 +113,22 @@ TEST_F(CommandFactsTest, FilesLearnedLaterKeepWhatWasLearnedBefore) {
 // Files opened in one folder by their names as they stand and by other spellings each keep the
 // host path that they were opened at, for the rest of the command.
 TEST_F(CommandFactsTest, OpenedFilesKeepTheHostPathsTheyWereOpenedAt) {
+    // A name whose bytes outnumber its characters tells its folder's host path first.
+    const QString accented = QStringLiteral("C:\\Music\\Été à 5€.mp3");
+    const QString firstAccented = write(accented, 10);
     const QString first = write("C:\\Music\\first.mp3", 10);
     const QString second = write("C:\\Music\\second.mp3", 10);
     const QString other = write("C:\\Music\\other.mp3", 10);
     const CommandFacts command;
-    for (const char* opened :
-         {"C:\\Music\\first.mp3", "C:\\Music\\SECOND.mp3", "C:/Music/other.mp3"}) {
-        ASSERT_TRUE(platform::ReadOnlyFile::open(QString::fromLatin1(opened))) << opened;
+    for (const QString& opened :
+         {accented, QStringLiteral("C:\\Music\\first.mp3"), QStringLiteral("C:\\Music\\SECOND.mp3"),
+          QStringLiteral("C:/Music/other.mp3")}) {
+        ASSERT_TRUE(platform::ReadOnlyFile::open(opened)) << opened.toStdString();
     }
-    for (const QString& host : {first, second, other}) {
+    for (const QString& host : {firstAccented, first, second, other}) {
         ASSERT_TRUE(QFile::remove(host));
     }
+    EXPECT_EQ(files::hostPath(accented), firstAccented);
     EXPECT_EQ(files::hostPath("C:\\Music\\first.mp3"), first);
     EXPECT_EQ(files::hostPath("C:\\Music\\SECOND.mp3"), second);
     EXPECT_EQ(files::hostPath("C:\\Music\\other.mp3"), other);

@@ -248,8 +248,7 @@ FileFacts* CommandFacts::file(const QString& winPath) {
 std::optional<QString> CommandFacts::host(const QString& winPath) {
     const Known* known = knownOf(winPath);
     if (known == nullptr || !known->hostByName) {
-        return known && known->host ? std::optional(QFile::decodeName(*known->host))
-                                    : std::nullopt;
+        return known && known->host ? std::optional(QFile::decodeName(*known->host)) : std::nullopt;
     }
     const Facts& held = facts();
     const QString& folderHost = held.lastFolderFiles->hostText;

@@ -391,9 +391,9 @@ std::optional<HostPath> DriveMap::resolve(const QString& winPath, int flags, int
         return std::nullopt;
     }
     const QString& root = drive->folder;
-    HostPath host = plain ? hostPath(root, drive->encoded, QStringView(winPath).sliced(3), u'\\',
-                                     withText)
-                          : hostPath(root, drive->encoded, *folded, u'/', withText);
+    HostPath host =
+        plain ? hostPath(root, drive->encoded, QStringView(winPath).sliced(3), u'\\', withText)
+              : hostPath(root, drive->encoded, *folded, u'/', withText);
 
     // Most paths are written as they stand on the disk: one look-up settles them. Others are
     // matched component by component, and the part of them that exists must stay inside.

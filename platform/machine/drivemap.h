@@ -12,7 +12,8 @@ struct stat;
 
 namespace platform {
 
-// A host path in the two forms it is used in: as text, and as the bytes the system takes.
+// A host path in the two forms it is used in: as text (empty where only the bytes were asked
+// for), and as the bytes the system takes.
 struct HostPath {
     QString text;
     QByteArray encoded;

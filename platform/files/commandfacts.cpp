@@ -91,7 +91,7 @@ struct FolderFiles {
     QHash<HashedPath, qsizetype> byName;  // the files' indexes; the keys share the names' texts
     qsizetype indexed = 0;                // how many of the files byName holds
     std::optional<QByteArray> host;
-    QString hostText;  // the same as text
+    QString hostText;  // host decoded once, for the host paths handed out as text
 };
 
 struct PathHash {

@@ -37,7 +37,8 @@ std::optional<QString> hostPath(const QString& winPath) {
         return known;
     }
     const std::optional<QString> host = Machine::current().drives().toHost(winPath);
-    if (host) {
+    // Encoded again only for a command that keeps it.
+    if (host && CommandFacts::held()) {
         CommandFacts::learnHost(winPath, QFile::encodeName(*host));
     }
     return host;

@@ -63,8 +63,7 @@ void ListNodeSongs(const SongTreeNode& node, ListRowModel& list) {
     const platform::KeepDrivesOpen keep;
     // What is learned of the songs' files serves the whole fill.
     const platform::files::CommandFacts facts;
-    const QString mask = CountSongsMask();
-    const SongRowFill fill{mask};
+    const SongRowFill fill{CountSongsMask()};
     const bool sizes = ShowsSongDetails(list);
     list.reserve(list.count() + Songs.usedCount());
     const ListRowModel::Appending appending(list);
@@ -77,7 +76,8 @@ void ListNodeSongs(const SongTreeNode& node, ListRowModel& list) {
         if (!RowKeyGivesPath(path)) {
             // The size is looked up by the key, which names another file or none.
             if (node.takes(song, node.looksAtFile() && platform::files::exists(path))) {
-                AddSongListItem(list, RowKey(list.count(), path), path, n, list.count() + 1, mask);
+                AddSongListItem(list, RowKey(list.count(), path), path, n, list.count() + 1,
+                                fill.mask);
             }
             continue;
         }

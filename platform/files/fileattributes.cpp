@@ -154,7 +154,7 @@ unsigned attributes(const QByteArray& path) {
 unsigned attributesOf(const QByteArray& path, const struct stat& status) {
     const bool fat = onFatVolume(path, status.st_dev);
     unsigned result = keptAttributes(path, fat, !fat && keepsStoredAttributes(folderOf(path)));
-    if ((status.st_mode & kWriteBits) == 0) {
+    if (readOnly(status)) {
         result |= ReadOnly;
     }
     return result;
@@ -168,7 +168,7 @@ unsigned attributes(int fd) {
     }
     unsigned result =
         fs.f_type == MSDOS_SUPER_MAGIC ? fatAttributes(fd).value_or(0) : storedAttributes(fd);
-    if ((status.st_mode & kWriteBits) == 0) {
+    if (readOnly(status)) {
         result |= ReadOnly;
     }
     return result;
@@ -183,6 +183,10 @@ bool setAttributes(const QString& hostPath, unsigned attributes) {
     const bool ok = setAttributes(fd, attributes, ~0u);
     close(fd);
     return ok;
+}
+
+bool readOnly(const struct stat& status) {
+    return (status.st_mode & kWriteBits) == 0;
 }
 
 bool setAttributes(int fd, unsigned attributes, unsigned mask) {

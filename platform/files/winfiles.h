@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QString>
 #include <memory>
@@ -37,5 +39,8 @@ bool setAttributes(const QString& hostPath, unsigned attributes);
 // Sets the attributes within mask of an open file (opened for reading or writing) and keeps
 // its others.
 bool setAttributes(int fd, unsigned attributes, unsigned mask);
+// Whether a file of that status is read-only: FAT shows its read-only attribute as no write bit
+// too, so the status alone tells.
+bool readOnly(const struct stat& status);
 
 }  // namespace platform::files

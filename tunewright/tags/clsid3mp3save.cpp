@@ -54,7 +54,7 @@ bool clsID3MP3::SaveFrames() {
 std::optional<StoredTag> clsID3MP3::writeTag(LibraryTag& saved) {
     // The save changes the parse it starts from: whatever happens, it is not the loaded one.
     std::optional<LoadedTag> loaded = std::exchange(loaded_, std::nullopt);
-    std::optional<FileFront> file = FileFront::open(filename_);
+    std::optional<FileFront> file = FileFront::open(filename_, FileFront::Use::Write);
     if (!file) {
         return std::nullopt;
     }
@@ -103,7 +103,9 @@ std::optional<StoredTag> clsID3MP3::writeTag(LibraryTag& saved) {
     if (!front) {
         return std::nullopt;
     }
-    platform::files::setAttributes(file->handle(), 0, platform::files::ReadOnly);
+    if (platform::files::readOnly(file->status())) {
+        platform::files::setAttributes(file->handle(), 0, platform::files::ReadOnly);
+    }
     if (!file->replace(stored.bytes(), *front)) {
         return std::nullopt;
     }

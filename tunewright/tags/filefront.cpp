@@ -41,7 +41,7 @@ qsizetype sameBytes(QByteArrayView a, QByteArrayView b, int direction) {
 
 }  // namespace
 
-std::optional<FileFront> FileFront::open(const QString& winPath) {
+std::optional<FileFront> FileFront::open(const QString& winPath, Use use) {
     std::optional<FileSlot> slot = FileSlot::at(winPath);
     // A save cut short is undone first, so what is read is a whole file.
     std::optional<FrontJournal> journal;
@@ -49,8 +49,17 @@ std::optional<FileFront> FileFront::open(const QString& winPath) {
         journal.reset();
     }
     struct stat status {};
-    // Non-blocking, so a named pipe cannot hold the open up; it is refused below.
-    UniqueFd file = slot ? openEntry(*slot, O_RDONLY | O_NONBLOCK) : UniqueFd();
+    // Non-blocking, so a named pipe cannot hold the open up; it is refused below. A file that
+    // does not open for writing (a read-only one, say) is still read.
+    UniqueFd file;
+    bool writable = false;
+    if (slot && use == Use::Write) {
+        file = openEntry(*slot, O_RDWR | O_NONBLOCK);
+        writable = file.isOpen();
+    }
+    if (slot && !file.isOpen()) {
+        file = openEntry(*slot, O_RDONLY | O_NONBLOCK);
+    }
     if (!file.isOpen() && (!slot || errno == ELOOP)) {
         // Read through the link, but never written there: the file has no place of its own.
         slot.reset();
@@ -63,7 +72,7 @@ std::optional<FileFront> FileFront::open(const QString& winPath) {
         return std::nullopt;
     }
     platform::files::CommandFacts::learnSize(winPath, status.st_size);
-    return FileFront(std::move(slot), std::move(journal), std::move(file), status);
+    return FileFront(std::move(slot), std::move(journal), std::move(file), writable, status);
 }
 
 bool FileFront::replace(QByteArrayView old, const QByteArray& front) {
@@ -80,26 +89,41 @@ bool FileFront::writeInPlace(QByteArrayView old, const QByteArray& front) {
     if (first == old.size()) {
         return true;
     }
-    const UniqueFd file = openEntry(*slot_, O_RDWR);
-    struct stat opened {};
-    if (!file.isOpen() || fstat(file.get(), &opened) != 0 || !platform::sameFile(opened, status_)) {
+    if (!openForWrite()) {
         return false;
     }
+    const int file = file_.get();
     const qsizetype end = old.size() - sameBytes(old, front, -1);
     const QByteArrayView was = old.sliced(first, end - first);
     if (!journal_->keep(status_, first, was)) {
         return false;
     }
-    if (platform::writeAllAt(file.get(), QByteArrayView(front).sliced(first, end - first), first) &&
-        fdatasync(file.get()) == 0) {
+    if (platform::writeAllAt(file, QByteArrayView(front).sliced(first, end - first), first) &&
+        fdatasync(file) == 0) {
         journal_->remove();
         return true;
     }
     // The old bytes go back at once; failing that, the journal stays for the next load.
-    if (platform::writeAllAt(file.get(), was, first) && fdatasync(file.get()) == 0) {
+    if (platform::writeAllAt(file, was, first) && fdatasync(file) == 0) {
         journal_->remove();
     }
     return false;
+}
+
+// Opened for reading alone, the file is opened again to be written, and only while it is still
+// the file read.
+bool FileFront::openForWrite() {
+    if (writable_) {
+        return true;
+    }
+    UniqueFd file = openEntry(*slot_, O_RDWR);
+    struct stat opened {};
+    if (!file.isOpen() || fstat(file.get(), &opened) != 0 || !platform::sameFile(opened, status_)) {
+        return false;
+    }
+    file_ = std::move(file);
+    writable_ = true;
+    return true;
 }
 
 bool FileFront::writeCopy(qint64 oldLength, const QByteArray& front) {

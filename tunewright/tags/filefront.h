@@ -15,8 +15,11 @@
 // a link inside the drive too, as any read goes).
 class FileFront {
 public:
-    // Nothing when the file at the drive-letter path does not open for reading.
-    static std::optional<FileFront> open(const QString& winPath);
+    enum class Use { Read, Write };
+
+    // Nothing when the file at the drive-letter path does not open for reading. For a write it
+    // is opened for writing too where it may be, so the bytes read are the very ones replaced.
+    static std::optional<FileFront> open(const QString& winPath, Use use = Use::Read);
 
     int handle() const { return file_.get(); }
     const struct stat& status() const { return status_; }
@@ -32,17 +35,20 @@ public:
 
 private:
     FileFront(std::optional<platform::FileSlot> slot, std::optional<FrontJournal> journal,
-              platform::UniqueFd file, const struct stat& status)
+              platform::UniqueFd file, bool writable, const struct stat& status)
         : slot_(std::move(slot)),
           journal_(std::move(journal)),
           file_(std::move(file)),
+          writable_(writable),
           status_(status) {}
 
     bool writeInPlace(QByteArrayView old, const QByteArray& front);
+    bool openForWrite();
     bool writeCopy(qint64 oldLength, const QByteArray& front);
 
     std::optional<platform::FileSlot> slot_;  // none for a path that names no place for a file
     std::optional<FrontJournal> journal_;     // none when one was left that could not be undone
     platform::UniqueFd file_;
+    bool writable_;  // file_ was opened for writing through the slot
     struct stat status_;
 };

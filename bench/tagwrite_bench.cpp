@@ -6,6 +6,7 @@
 // Run by hand: build/bench/tagwrite_bench [files] [runs]. For a profiler, --profile [files] [runs]
 // makes the songs and runs the tag object's passes alone, in this very process.
 #include <fcntl.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -132,6 +133,17 @@ std::optional<double> lseeksPerFile(const char* pass, int files) {
     return double(*calls - start.value_or(0)) / files;
 }
 
+// A virtual machine's processors need not run at one speed, and each one's speed changes with
+// the load its host puts beside it: a pass that landed on a slow one and its baseline on a fast
+// one made the ratio swing from 1.4x to 2.2x. The passes, and the programs they start, stay on
+// the processor the bench started on.
+void stayOnOneProcessor() {
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(sched_getcpu(), &one);
+    sched_setaffinity(0, sizeof one, &one);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -154,6 +166,7 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    stayOnOneProcessor();
     const QString self = QCoreApplication::applicationFilePath();
     const QString folder = hostOf(QStringLiteral("C:\\Music"));
     const QString python = mutagenPython();

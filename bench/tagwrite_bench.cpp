@@ -3,8 +3,9 @@
 // (read the tag, write it back in place), the same flushed to the disk file by file, and, when
 // python3-mutagen is installed (apt-get install python3-mutagen), against mutagen. Counts the
 // lseek calls per file with strace. The songs lie in TMPDIR: TMPDIR=/dev/shm leaves the disk out.
-// Run by hand: build/bench/tagwrite_bench [files] [runs]. For a profiler, --profile [files] [runs]
-// makes the songs and runs the tag object's passes alone, in this very process.
+// Run by hand: build/bench/tagwrite_bench [files] [runs] [cover KB]; a cover of 160 KB, as stores
+// sell them, shows what the copies of a large tag cost. For a profiler, --profile with the same
+// arguments makes the songs and runs the tag object's passes alone, in this very process.
 #include <fcntl.h>
 #include <sched.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include "bench/medianrun.h"
 #include "bench/syscallcount.h"
 #include "platform/machine/machine.h"
+#include "platform/process/freedmemory.h"
 #include "tests/support/machinefixture.h"
 #include "tests/support/mp3builder.h"
 #include "tunewright/tags/clsid3mp3.h"
@@ -30,9 +32,9 @@ QString hostOf(const QString& winPath) {
     return platform::Machine::current().drives().toHost(winPath).value_or(QString());
 }
 
-// Songs as a ripper leaves them: a few text frames, a small cover, room to spare.
-void makeFiles(int files) {
-    const QByteArray cover(24 * 1024, '\x5a');
+// Songs as a ripper leaves them: a few text frames, a cover (small by default), room to spare.
+void makeFiles(int files, int coverKilobytes) {
+    const QByteArray cover(coverKilobytes * 1024, '\x5a');
     for (int i = 0; i < files; ++i) {
         Mp3Builder()
             .frames(400)
@@ -147,6 +149,8 @@ void stayOnOneProcessor() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The passes hold tags as the program does.
+    platform::keepFreedMemory();
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments().sliced(1);
     if (arguments.size() == 4 && arguments.at(0) == u"--pass") {
@@ -156,10 +160,11 @@ int main(int argc, char** argv) {
     const QStringList counts = arguments.sliced(profile ? 1 : 0);
     const int files = counts.size() > 0 ? counts.at(0).toInt() : 300;
     const int runs = counts.size() > 1 ? counts.at(1).toInt() : 5;
+    const int coverKilobytes = counts.size() > 2 ? counts.at(2).toInt() : 24;
 
     MachineFixture machine;
     machine.mapDrive('C');
-    makeFiles(files);
+    makeFiles(files, coverKilobytes);
     if (profile) {
         for (int run = 1; run <= runs; ++run) {
             tagObjectPass(files, run);
@@ -184,9 +189,9 @@ int main(int argc, char** argv) {
                    }
                }}});
     const std::optional<double> seeks = lseeksPerFile("tags", files);
-    std::printf("tagwrite %d files: tag object %.0f ms, plain rewrite %.0f ms (%.2fx), flushed %.0f "
+    std::printf("tagwrite %d files, %d KB covers: tag object %.0f ms, plain rewrite %.0f ms (%.2fx), flushed %.0f "
                 "ms (%.2fx)",
-                files, median(times.at(0)), median(times.at(1)),
+                files, coverKilobytes, median(times.at(0)), median(times.at(1)),
                 medianRatio(times.at(0), times.at(1)), median(times.at(2)),
                 medianRatio(times.at(0), times.at(2)));
     if (mutagen) {

@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "platform/machine/machine.h"
+#include "platform/process/freedmemory.h"
 #include "platform/prompts/opener.h"
 #include "platform/prompts/prompts.h"
 #include "platform/ui/qtopener.h"
@@ -8,6 +9,7 @@
 #include "tunewright/mainwindow/frmmain.h"
 
 int main(int argc, char** argv) {
+    platform::keepFreedMemory();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tunewright"));
     platform::QtPrompts prompts;

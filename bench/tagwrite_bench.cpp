@@ -140,9 +140,13 @@ std::optional<double> lseeksPerFile(const char* pass, int files) {
 // one made the ratio swing from 1.4x to 2.2x. The passes, and the programs they start, stay on
 // the processor the bench started on.
 void stayOnOneProcessor() {
+    const int processor = sched_getcpu();
+    if (processor < 0) {
+        return;
+    }
     cpu_set_t one;
     CPU_ZERO(&one);
-    CPU_SET(sched_getcpu(), &one);
+    CPU_SET(processor, &one);
     sched_setaffinity(0, sizeof one, &one);
 }
 
@@ -189,8 +193,8 @@ int main(int argc, char** argv) {
                    }
                }}});
     const std::optional<double> seeks = lseeksPerFile("tags", files);
-    std::printf("tagwrite %d files, %d KB covers: tag object %.0f ms, plain rewrite %.0f ms (%.2fx), flushed %.0f "
-                "ms (%.2fx)",
+    std::printf("tagwrite %d files, %d KB covers: tag object %.0f ms, plain rewrite %.0f ms "
+                "(%.2fx), flushed %.0f ms (%.2fx)",
                 files, coverKilobytes, median(times.at(0)), median(times.at(1)),
                 medianRatio(times.at(0), times.at(1)), median(times.at(2)),
                 medianRatio(times.at(0), times.at(2)));

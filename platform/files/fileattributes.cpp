@@ -207,7 +207,7 @@ bool setAttributes(int fd, unsigned attributes, unsigned mask) {
     if ((mask & ReadOnly) != 0) {
         if ((attributes & ReadOnly) != 0) {
             mode &= ~kWriteBits;
-        } else if ((mode & kWriteBits) == 0) {
+        } else if (readOnly(st)) {
             mode |= S_IWUSR;
         }
     }
